@@ -1,0 +1,18 @@
+#pragma once
+
+#include "art_indexed_image.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace art {
+
+// The bytes of an uncompressed 8-bit BMP (BITMAPINFOHEADER, bottom-up rows, all 256 palette
+// entries). Written by hand: QImage's writer shrinks small palettes to 4 bits per pixel.
+std::vector<std::uint8_t> encodeBmp8(const IndexedImage& image);
+
+// The bytes of a one-image .ico with a 4-bit (16-colour) bitmap and an all-opaque mask.
+// Only the first 16 palette entries are used.
+std::vector<std::uint8_t> encodeIco4(const IndexedImage& image);
+
+}  // namespace art

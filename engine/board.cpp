@@ -1,0 +1,56 @@
+#include "board.h"
+
+namespace duzuverezur {
+
+namespace {
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+}  // namespace
+
+std::optional<SlotPosition> DecodeSlot(SlotCode code) {
+    const SlotPosition p{code / 100, (code % 100) / 10, code % 10};
+    if (code < 111 || code > 444 || !InRange(p.row, 1, 4) || !InRange(p.column, 1, 4) ||
+        !InRange(p.side, 1, 4)) {
+        return std::nullopt;
+    }
+    return p;
+}
+
+std::optional<SwivelPosition> DecodeSwivel(SwivelCode code) {
+    const SwivelPosition p{code / 10, code % 10};
+    if (code < 11 || code > 33 || !InRange(p.row, 1, 3) || !InRange(p.column, 1, 3)) {
+        return std::nullopt;
+    }
+    return p;
+}
+
+SlotCode ValidField(SlotCode code) {
+    const auto slot = DecodeSlot(code);
+    if (!slot) {
+        return -1;
+    }
+    const auto [r, c, s] = *slot;
+    switch (s) {
+        case 2: return c < 4 ? MakeSlotCode(r, c + 1, 4) : -1;
+        case 4: return c > 1 ? MakeSlotCode(r, c - 1, 2) : -1;
+        case 3: return r < 4 ? MakeSlotCode(r + 1, c, 1) : -1;
+        case 1: return r > 1 ? MakeSlotCode(r - 1, c, 3) : -1;
+        default: return -1;
+    }
+}
+
+std::int32_t AllSolved(const Board& board) {
+    std::int32_t solved = 0;
+    for (int r = 1; r <= BoardSize; ++r) {
+        for (int c = 1; c <= BoardSize; ++c) {
+            const auto& cell = board.Symbols[r][c];
+            if (cell[1] == cell[2] && cell[1] == cell[3] && cell[1] == cell[4]) {
+                ++solved;
+            }
+        }
+    }
+    return solved;
+}
+
+}  // namespace duzuverezur

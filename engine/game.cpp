@@ -1,0 +1,91 @@
+#include "game.h"
+
+#include <string>
+
+#include "deal.h"
+#include "game_texts.h"
+
+namespace duzuverezur {
+
+Scoring ScoringFor(std::int32_t budget) {
+    switch (budget) {
+        case BudgetSchwer: return {2600, 100, 100};
+        case BudgetMittel: return {1300, 40, 50};
+        default: return {650, 25, 25};
+    }
+}
+
+MoveResult Game::SlotReleased(SlotCode code, MouseButton button) {
+    return duzuverezur::SlotReleased(board_, counters_, code, button);
+}
+
+MoveResult Game::SwivelReleased(SwivelCode code, MouseButton button) {
+    return duzuverezur::SwivelReleased(board_, counters_, code, button);
+}
+
+void Game::SetPuzzle() {
+    counters_.MovesLeft = counters_.MoveBudget;
+    host_.ShowMovesLeft(counters_.MovesLeft);
+    DealBoard(board_, random_);
+    host_.ShowBoard();
+}
+
+void Game::NewGame() {
+    if (counters_.GameRunning &&
+        host_.MessageDlg(MessageType::Confirmation, texts::AbandonGameQuestion, MessageButtons::YesNo) !=
+            ModalResult::Yes) {
+        return;
+    }
+    counters_.Lives = LivesPerGame;
+    host_.ShowLives(counters_.Lives);
+    counters_.Score = 0;
+    host_.ShowScore(counters_.Score);
+    counters_.GameRunning = true;
+    SetPuzzle();
+}
+
+void Game::SetDifficulty(std::int32_t budget) {
+    const bool wasRunning = counters_.GameRunning;
+    if (wasRunning &&
+        host_.MessageDlg(MessageType::Warning, texts::ChangeDifficultyWarning, MessageButtons::YesNo) !=
+            ModalResult::Yes) {
+        return;
+    }
+    counters_.MoveBudget = budget;
+    host_.ShowDifficulty(budget);
+    if (wasRunning) {
+        counters_.GameRunning = false;
+        NewGame();
+    }
+}
+
+void Game::Gewonnen() {
+    const Scoring scoring = ScoringFor(counters_.MoveBudget);
+    counters_.Score += scoring.winBonus;
+    counters_.Score += counters_.MovesLeft * scoring.perMoveLeft;
+    host_.playwave("Sieg");
+    host_.ShowScore(counters_.Score);
+    host_.MessageDlg(MessageType::Information, texts::RoundWon, MessageButtons::Ok);
+    SetPuzzle();
+}
+
+void Game::Vergeigt() {
+    counters_.Score += AllSolved(board_) * ScoringFor(counters_.MoveBudget).perSolvedCell;
+    host_.ShowScore(counters_.Score);
+    counters_.Lives -= 1;
+    host_.ShowLives(counters_.Lives);
+    if (counters_.Lives > 0) {
+        host_.playwave("Verloren");
+        host_.MessageDlg(MessageType::Information, texts::RoundLost, MessageButtons::Ok);
+        SetPuzzle();
+        return;
+    }
+    host_.playwave("Loose");
+    host_.MessageDlg(MessageType::Information,
+                     texts::GameLostBefore + std::to_string(counters_.Score) + texts::GameLostAfter,
+                     MessageButtons::Ok);
+    counters_.GameRunning = false;
+    host_.GameOver(counters_.Score);
+}
+
+}  // namespace duzuverezur

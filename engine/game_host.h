@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "message_dialog.h"
+
+namespace duzuverezur {
+
+// Everything the game flow shows or plays goes through here; the main window implements it.
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    virtual void ShowMovesLeft(std::int32_t moves) = 0;
+    virtual void ShowScore(std::int32_t score) = 0;
+    virtual void ShowLives(std::int32_t lives) = 0;
+    virtual void ShowDifficulty(std::int32_t budget) = 0;
+    virtual void ShowBoard() = 0;
+    virtual void playwave(std::string_view name) = 0;
+    virtual ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) = 0;
+    virtual void GameOver(std::int32_t score) = 0;
+};
+
+}  // namespace duzuverezur

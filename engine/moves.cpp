@@ -1,0 +1,96 @@
+#include "moves.h"
+
+#include <utility>
+
+namespace duzuverezur {
+
+namespace {
+
+// Runs after every exchange that was carried out. A win takes precedence over running out.
+void EndCostingMove(const Board& board, GameCounters& counters, MoveResult& result) {
+    counters.MovesLeft -= 1;
+    result.MoveCounted = true;
+    if (AllSolved(board) == BoardSize * BoardSize) {
+        result.Outcome = RoundOutcome::RoundWon;
+    } else if (counters.MovesLeft == 0) {
+        result.Outcome = RoundOutcome::RoundLost;
+    }
+}
+
+void ExchangeSlot(Board& board, GameCounters& counters, SlotCode code, MoveResult& result) {
+    const SlotCode partner = ValidField(code);
+    if (partner == -1) {
+        result.Cues = {CueFehler};
+        return;
+    }
+    result.Cues = {CueChange};
+    std::swap(board.symbol(*DecodeSlot(code)), board.symbol(*DecodeSlot(partner)));
+    result.ChangedSlots = {code, partner};
+    EndCostingMove(board, counters, result);
+}
+
+void RotateCell(Board& board, SlotPosition slot, MoveResult& result) {
+    result.Cues = {CueTurn};
+    auto& cell = board.Symbols[slot.row][slot.column];
+    const std::int32_t oldLeft = cell[4];
+    cell[4] = cell[3];
+    cell[3] = cell[2];
+    cell[2] = cell[1];
+    cell[1] = oldLeft;
+    for (int side = 1; side <= 4; ++side) {
+        result.ChangedSlots.push_back(MakeSlotCode(slot.row, slot.column, side));
+    }
+}
+
+void ExchangeCells(Board& board, GameCounters& counters, SwivelPosition swivel, MoveResult& result) {
+    const auto [r, c] = swivel;
+    const bool rising = board.Diagonals[r][c] == DiagonalRising;
+    const int upperColumn = rising ? c + 1 : c;
+    const int lowerColumn = rising ? c : c + 1;
+    for (int side = 1; side <= 4; ++side) {
+        std::swap(board.Symbols[r][upperColumn][side], board.Symbols[r + 1][lowerColumn][side]);
+        result.ChangedSlots.push_back(MakeSlotCode(r, upperColumn, side));
+        result.ChangedSlots.push_back(MakeSlotCode(r + 1, lowerColumn, side));
+    }
+    EndCostingMove(board, counters, result);
+}
+
+void ToggleSwivel(Board& board, SwivelCode code, SwivelPosition swivel, MoveResult& result) {
+    result.Cues.push_back(CueKlick);
+    auto& diagonal = board.Diagonals[swivel.row][swivel.column];
+    diagonal = diagonal == DiagonalRising ? DiagonalFalling : DiagonalRising;
+    result.ChangedSwivel = code;
+}
+
+}  // namespace
+
+MoveResult SlotReleased(Board& board, GameCounters& counters, SlotCode code, MouseButton button) {
+    MoveResult result;
+    const auto slot = DecodeSlot(code);
+    if (!counters.GameRunning || !slot) {
+        return result;
+    }
+    switch (button) {
+        case MouseButton::Left: ExchangeSlot(board, counters, code, result); break;
+        case MouseButton::Right: RotateCell(board, *slot, result); break;
+        case MouseButton::Middle: break;
+    }
+    return result;
+}
+
+MoveResult SwivelReleased(Board& board, GameCounters& counters, SwivelCode code, MouseButton button) {
+    MoveResult result;
+    const auto swivel = DecodeSwivel(code);
+    if (!counters.GameRunning || !swivel) {
+        return result;
+    }
+    result.Cues = {CueChange};
+    switch (button) {
+        case MouseButton::Left: ExchangeCells(board, counters, *swivel, result); break;
+        case MouseButton::Right: ToggleSwivel(board, code, *swivel, result); break;
+        case MouseButton::Middle: break;
+    }
+    return result;
+}
+
+}  // namespace duzuverezur

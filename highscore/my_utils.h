@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "highscore_entry.h"
+#include "in_out_error.h"
+#include "message_dialog.h"
+
+namespace duzuverezur {
+
+// The questions the highscore entry asks, so that its loop runs without a window.
+// Texts are UTF-8.
+class HighscoreDialogs {
+public:
+    virtual ~HighscoreDialogs() = default;
+    // Returns the text entered, or the default when cancelled.
+    virtual std::string InputQuery(const std::string& caption, const std::string& prompt,
+                                   const std::string& defaultText) = 0;
+    virtual ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) = 0;
+};
+
+// The highscore file and the one table that mirrors it, shared by the entry and the dialog.
+// Every failed file step raises InOutError, and none of these operations catches it.
+class HighscoreFile {
+public:
+    explicit HighscoreFile(std::string fileName = "Highscore.hsf");
+
+    HighscoreTable& table() { return table_; }
+    const HighscoreTable& table() const { return table_; }
+    const std::string& fileName() const { return fileName_; }
+
+    // Reads the records into the places from the first on, at least one record even from an
+    // empty file; places the file does not reach keep their content. Records behind the
+    // fifth are ignored. The file is opened for reading and writing.
+    void ReadHighscoreFile();
+    // Replaces the file with the five entries. They go to a temporary file beside it first,
+    // which is synced and then renamed over it, so a failure leaves the old file as it was.
+    void WriteHighscoreFile();
+    // Creates the file with five default entries, only when no file of that name exists.
+    void EnsureHighscoreFile();
+    // Enters a final score: reads the file, finds the place, asks for the name until the
+    // player confirms it, moves the lower entries down and writes the file. A score of 0 or
+    // less returns at once, without touching the file.
+    void EnterHighscore(std::int32_t points, HighscoreDialogs& dialogs);
+
+private:
+    std::string fileName_;
+    HighscoreTable table_{};
+};
+
+}  // namespace duzuverezur

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "my_utils.h"
+
+namespace duzuverezur {
+
+// The highscore entry's questions as the program's input box and message box.
+class QtHighscoreDialogs final : public HighscoreDialogs {
+public:
+    std::string InputQuery(const std::string& caption, const std::string& prompt,
+                           const std::string& defaultText) override;
+    ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) override;
+};
+
+}  // namespace duzuverezur

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+
+#include "board.h"
+
+namespace duzuverezur::layout {
+
+inline constexpr int ClientWidth = 600;
+inline constexpr int ClientHeight = 450;
+
+// Where the picture of a slot lies in the client area: by side, then by column or row.
+inline constexpr int SlotLeft[5][5] = {
+    {}, {0, 56, 158, 258, 358}, {0, 88, 188, 290, 392}, {0, 56, 158, 258, 358}, {0, 24, 124, 224, 328}};
+inline constexpr int SlotTop[5][5] = {
+    {}, {0, 26, 126, 228, 330}, {0, 60, 160, 260, 360}, {0, 90, 192, 294, 394}, {0, 60, 160, 260, 360}};
+
+inline QRect SlotRect(SlotPosition p) {
+    // Two pictures keep the odd place and size of the original drawing.
+    const int top = (p == SlotPosition{3, 1, 1}) ? 224 : SlotTop[p.side][p.row];
+    const int height = (p == SlotPosition{1, 4, 3}) ? 31 : 30;
+    return {SlotLeft[p.side][p.column], top, 30, height};
+}
+
+inline QRect SwivelRect(SwivelPosition p) {
+    return {95 + 100 * (p.column - 1), 100 + 100 * (p.row - 1), 50, 50};
+}
+
+}  // namespace duzuverezur::layout

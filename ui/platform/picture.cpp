@@ -1,0 +1,65 @@
+#include "picture.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace duzuverezur {
+
+QPixmap WithoutLowerLeftColour(const QPixmap& bitmap) {
+    if (bitmap.isNull()) {
+        return bitmap;
+    }
+    const QImage image = bitmap.toImage();
+    const QRgb key = image.pixel(0, image.height() - 1);
+    QPixmap masked = bitmap;
+    masked.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
+    return masked;
+}
+
+Picture::Picture(QWidget* parent, const QString& name, int tag) : QWidget(parent), tag_(tag) {
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void Picture::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    update();
+}
+
+void Picture::loadBitmap(const QPixmap& bitmap) {
+    bitmap_ = bitmap;
+    masked_ = WithoutLowerLeftColour(bitmap);
+    update();
+}
+
+void Picture::assign(const Picture& other) {
+    bitmap_ = other.bitmap_;
+    masked_ = other.masked_;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (bitmap_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, transparent_ ? masked_ : bitmap_);
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+    // Accepting the press makes this control receive the matching release.
+    event->accept();
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    if (rect().contains(event->position().toPoint()) &&
+        (button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton)) {
+        emit mouseUp(this, button);
+    }
+    event->accept();
+}
+
+}  // namespace duzuverezur

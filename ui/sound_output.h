@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace duzuverezur {
+
+// Starts one of the game's sounds by name and returns at once; a new sound cuts off the one
+// still playing. The name's case does not matter.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void PlaySound(std::string_view name) = 0;
+};
+
+}  // namespace duzuverezur

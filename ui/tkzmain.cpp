@@ -1,0 +1,102 @@
+// The main window's life: creation, activation and closing, and what it offers the game flow.
+#include "tkzmain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include "error_box.h"
+#include "info_dialog.h"
+#include "message_box.h"
+#include "my_utils.h"
+#include "panel.h"
+#include "screen_check.h"
+#include "session_end.h"
+#include "sound_output.h"
+
+namespace duzuverezur {
+
+TForm1::TForm1(Form1Services services)
+    : services_(services), game_(*this, random_), help_(services.helpViewer) {
+    setObjectName(QStringLiteral("Form1"));
+    CreateLayout();
+    help_.setOwner(this);
+    RunHandler([this] { FormCreate(); });
+    CentreOnScreen();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    CheckScreenSize();
+    // A failed highscore file is reported at once, and start-up goes on without it.
+    RunHandler([this] { services_.highscores.EnsureHighscoreFile(); });
+    help_.setHelpFile(QStringLiteral("RUR.HLP"));
+    FirstActivation = true;
+    game_.SetMoveBudget(BudgetLeicht);
+    random_.Seed(MillisecondsSinceMidnight());
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        RunHandler([this] { FormActivate(); });
+    }
+    return handled;
+}
+
+void TForm1::FormActivate() {
+    if (!FirstActivation) {
+        return;
+    }
+    // Cleared before the dialog opens, so the activation after it closes finds it cleared.
+    FirstActivation = false;
+    ShowProgramInfo();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (SessionEnding()) {
+        event->accept();
+        return;
+    }
+    bool close = false;
+    RunHandler([this, &close] {
+        close = duzuverezur::MessageDlg(MessageType::Confirmation, QStringLiteral("Programm beenden?"),
+                                        MessageButtons::YesNo) == ModalResult::Yes;
+        if (close) {
+            help_.HelpCommand(HELP_QUIT, 0);
+        }
+    });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void TForm1::ShowMovesLeft(std::int32_t moves) { pzuege->setText(QString::number(moves)); }
+
+void TForm1::ShowScore(std::int32_t score) { ppunkte->setText(QString::number(score)); }
+
+void TForm1::ShowLives(std::int32_t lives) { pleben->setText(QString::number(lives)); }
+
+void TForm1::ShowDifficulty(std::int32_t budget) {
+    for (QAction* item : difficultyItems_) {
+        item->setChecked(item->data().toInt() == budget);
+    }
+}
+
+void TForm1::playwave(std::string_view name) {
+    if (Soundeffekte1->isChecked()) {
+        services_.sound.PlaySound(name);
+    }
+}
+
+ModalResult TForm1::MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) {
+    return duzuverezur::MessageDlg(type, QString::fromStdString(text), buttons);
+}
+
+void TForm1::GameOver(std::int32_t score) { services_.highscores.EnterHighscore(score, services_.highscoreDialogs); }
+
+}  // namespace duzuverezur

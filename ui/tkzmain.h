@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+#include "game.h"
+#include "game_host.h"
+#include "help.h"
+#include "picture.h"
+#include "random_source.h"
+
+class QAction;
+class QLabel;
+
+namespace duzuverezur {
+
+class HighscoreDialogs;
+class HighscoreFile;
+class Panel;
+class SoundOutput;
+
+// What the main window reaches outside itself; the program passes the real ones, tests fakes.
+struct Form1Services {
+    SoundOutput& sound;
+    HelpViewer& helpViewer;
+    HighscoreFile& highscores;
+    HighscoreDialogs& highscoreDialogs;
+};
+
+// The main window: the board pictures over the background, the three counters and the menu.
+// It turns releases and menu commands into game calls and draws what the game reports.
+class TForm1 final : public QMainWindow, public GameHost {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Form1Services services);
+    ~TForm1() override;
+
+    const Game& game() const { return game_; }
+    ApplicationHelp& help() { return help_; }
+
+    // GameHost
+    void ShowMovesLeft(std::int32_t moves) override;
+    void ShowScore(std::int32_t score) override;
+    void ShowLives(std::int32_t lives) override;
+    void ShowDifficulty(std::int32_t budget) override;
+    void ShowBoard() override;
+    void playwave(std::string_view name) override;
+    ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) override;
+    void GameOver(std::int32_t score) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateLayout();
+    void CreateBoardPictures();
+    void CreateCounters();
+    void CreateMenu();
+    void CentreOnScreen();
+
+    void FormCreate();
+    void FormActivate();
+
+    void i111MouseUp(Picture* sender, Qt::MouseButton button);
+    void d11MouseUp(Picture* sender, Qt::MouseButton button);
+    void HandleMoveResult(const MoveResult& result);
+    void MovePictures(const MoveResult& result);
+    void TradePictures(Picture& a, Picture& b);
+
+    void Neu1Click();
+    void Highscoreanzeigen1Click();
+    void Beenden1Click();
+    void Leicht1Click(QAction* sender);
+    void Soundeffekte1Click();
+    void Hilfe2Click();
+    void Programminfo1Click();
+
+    Picture& SlotPicture(SlotCode code) const;
+    Picture& SwivelPicture(SwivelCode code) const;
+    const Picture& SymbolPicture(std::int32_t symbol) const;
+    const Picture& DiagonalPicture(std::int32_t diagonal) const;
+
+    Form1Services services_;
+    SeededRandom random_;
+    Game game_;
+    ApplicationHelp help_;
+    bool FirstActivation = false;
+
+    QWidget* client_ = nullptr;
+    Picture* Image1 = nullptr;
+    std::array<Picture*, 16> symbolPictures_{};  // s1 … s16
+    Picture* dir1 = nullptr;
+    Picture* dir2 = nullptr;
+    Picture* ibuf = nullptr;
+    Panel* pzuege = nullptr;
+    Panel* ppunkte = nullptr;
+    Panel* pleben = nullptr;
+    QAction* Soundeffekte1 = nullptr;
+    std::array<QAction*, 3> difficultyItems_{};  // Leicht1, Mittel1, Schwer1
+};
+
+}  // namespace duzuverezur

@@ -1,0 +1,106 @@
+// The board view: releases on the board pictures become engine calls, and the pictures follow
+// what the engine reports.
+#include "error_box.h"
+#include "tkzmain.h"
+
+namespace duzuverezur {
+
+namespace {
+
+MouseButton ToMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton: return MouseButton::Right;
+        case Qt::MiddleButton: return MouseButton::Middle;
+        default: return MouseButton::Left;
+    }
+}
+
+}  // namespace
+
+void TForm1::i111MouseUp(Picture* sender, Qt::MouseButton button) {
+    RunHandler([&] { HandleMoveResult(game_.SlotReleased(sender->tag(), ToMouseButton(button))); });
+}
+
+void TForm1::d11MouseUp(Picture* sender, Qt::MouseButton button) {
+    RunHandler([&] { HandleMoveResult(game_.SwivelReleased(sender->tag(), ToMouseButton(button))); });
+}
+
+void TForm1::HandleMoveResult(const MoveResult& result) {
+    for (const std::string_view cue : result.Cues) {
+        playwave(cue);
+    }
+    MovePictures(result);
+    if (result.MoveCounted) {
+        ShowMovesLeft(game_.counters().MovesLeft);
+    }
+    if (result.Outcome == RoundOutcome::RoundWon) {
+        game_.Gewonnen();
+    } else if (result.Outcome == RoundOutcome::RoundLost) {
+        game_.Vergeigt();
+    }
+}
+
+// After a move the pictures trade places the way the symbols did; no symbol is looked up.
+void TForm1::MovePictures(const MoveResult& result) {
+    const auto& changed = result.ChangedSlots;
+    if (changed.size() == 4) {
+        // A rotation, sides 1 to 4: every picture moves one side clockwise.
+        Picture& p1 = SlotPicture(changed[0]);
+        Picture& p2 = SlotPicture(changed[1]);
+        Picture& p3 = SlotPicture(changed[2]);
+        Picture& p4 = SlotPicture(changed[3]);
+        ibuf->assign(p1);
+        p1.assign(p4);
+        p4.assign(p3);
+        p3.assign(p2);
+        p2.assign(*ibuf);
+    } else {
+        for (std::size_t i = 0; i + 1 < changed.size(); i += 2) {
+            TradePictures(SlotPicture(changed[i]), SlotPicture(changed[i + 1]));
+        }
+    }
+    if (result.ChangedSwivel != 0) {
+        const auto swivel = DecodeSwivel(result.ChangedSwivel);
+        SwivelPicture(result.ChangedSwivel).assign(DiagonalPicture(game_.board().Diagonals[swivel->row][swivel->column]));
+    }
+}
+
+void TForm1::TradePictures(Picture& a, Picture& b) {
+    ibuf->assign(a);
+    a.assign(b);
+    b.assign(*ibuf);
+}
+
+void TForm1::ShowBoard() {
+    const Board& board = game_.board();
+    for (int r = 1; r <= BoardSize; ++r) {
+        for (int c = 1; c <= BoardSize; ++c) {
+            for (int s = 1; s <= 4; ++s) {
+                SlotPicture(MakeSlotCode(r, c, s)).assign(SymbolPicture(board.Symbols[r][c][s]));
+            }
+        }
+    }
+    for (int r = 1; r <= SwivelRows; ++r) {
+        for (int c = 1; c <= SwivelRows; ++c) {
+            SwivelPicture(MakeSwivelCode(r, c)).assign(DiagonalPicture(board.Diagonals[r][c]));
+        }
+    }
+}
+
+Picture& TForm1::SlotPicture(SlotCode code) const {
+    return *client_->findChild<Picture*>(QStringLiteral("i%1").arg(code), Qt::FindDirectChildrenOnly);
+}
+
+Picture& TForm1::SwivelPicture(SwivelCode code) const {
+    return *client_->findChild<Picture*>(QStringLiteral("d%1").arg(code), Qt::FindDirectChildrenOnly);
+}
+
+const Picture& TForm1::SymbolPicture(std::int32_t symbol) const {
+    return *symbolPictures_.at(static_cast<std::size_t>(symbol - 1));
+}
+
+const Picture& TForm1::DiagonalPicture(std::int32_t diagonal) const {
+    return diagonal == DiagonalRising ? *dir1 : *dir2;
+}
+
+}  // namespace duzuverezur

@@ -1,0 +1,131 @@
+// The main window's fixed layout: background, board pictures, counters, hidden pictures.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPixmap>
+#include <QScreen>
+
+#include "board_layout.h"
+#include "fonts.h"
+#include "panel.h"
+#include "tkzmain.h"
+
+namespace duzuverezur {
+
+namespace {
+
+QPixmap Bitmap(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.bmp").arg(name)); }
+
+// A picture that only holds a bitmap for others to copy; it is never shown.
+Picture* HiddenPicture(QWidget* parent, const QString& name, QSize size) {
+    auto* picture = new Picture(parent, name);
+    picture->resize(size);
+    picture->setTransparent(true);
+    picture->hide();
+    return picture;
+}
+
+}  // namespace
+
+void TForm1::CreateLayout() {
+    setWindowTitle(QStringLiteral("Duzuverezur V1.0"));
+    setFont(MsSansSerif(11));
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(layout::ClientWidth, layout::ClientHeight);
+    setCentralWidget(client_);
+    // The content is drawn for exactly 600 × 450 pixels; the frame follows it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Image1 = new Picture(client_, QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
+    Image1->loadBitmap(Bitmap(QStringLiteral("background")));
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    CreateBoardPictures();
+    CreateCounters();
+    CreateMenu();
+}
+
+void TForm1::CreateBoardPictures() {
+    for (int i = 0; i < SymbolCount; ++i) {
+        const QString name = QStringLiteral("s%1").arg(i + 1);
+        symbolPictures_[static_cast<std::size_t>(i)] = HiddenPicture(this, name, {30, 30});
+        symbolPictures_[static_cast<std::size_t>(i)]->loadBitmap(Bitmap(name));
+    }
+    dir1 = HiddenPicture(this, QStringLiteral("dir1"), {50, 50});
+    dir1->loadBitmap(Bitmap(QStringLiteral("dir1")));
+    dir2 = HiddenPicture(this, QStringLiteral("dir2"), {50, 50});
+    dir2->loadBitmap(Bitmap(QStringLiteral("dir2")));
+    ibuf = HiddenPicture(this, QStringLiteral("ibuf"), {30, 30});
+
+    for (int r = 1; r <= BoardSize; ++r) {
+        for (int c = 1; c <= BoardSize; ++c) {
+            for (int s = 1; s <= 4; ++s) {
+                const SlotCode code = MakeSlotCode(r, c, s);
+                auto* picture = new Picture(client_, QStringLiteral("i%1").arg(code), code);
+                picture->setGeometry(layout::SlotRect({r, c, s}));
+                picture->setTransparent(true);
+                connect(picture, &Picture::mouseUp, this, &TForm1::i111MouseUp);
+            }
+        }
+    }
+    // Swivels are created after the slots so that they lie on top where they meet.
+    for (int r = 1; r <= SwivelRows; ++r) {
+        for (int c = 1; c <= SwivelRows; ++c) {
+            const SwivelCode code = MakeSwivelCode(r, c);
+            auto* picture = new Picture(client_, QStringLiteral("d%1").arg(code), code);
+            picture->setGeometry(layout::SwivelRect({r, c}));
+            picture->setTransparent(true);
+            connect(picture, &Picture::mouseUp, this, &TForm1::d11MouseUp);
+        }
+    }
+}
+
+void TForm1::CreateCounters() {
+    struct Counter {
+        const char* labelName;
+        const char* caption;
+        int labelWidth;
+        const char* panelName;
+        Panel** panel;
+        int top;
+    };
+    const Counter counters[] = {
+        {"Label1", "Züge:", 34, "pzuege", &pzuege, 2},
+        {"Label2", "Punkte:", 45, "ppunkte", &ppunkte, 42},
+        {"Label3", "Leben:", 40, "pleben", &pleben, 82},
+    };
+    for (const Counter& counter : counters) {
+        auto* label = new QLabel(QString::fromUtf8(counter.caption), client_);
+        label->setObjectName(QString::fromLatin1(counter.labelName));
+        label->setFont(MsSansSerif(11, true));
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        // The caption may grow past its box to the right, over the calm wall, but never wraps.
+        label->setGeometry(512, counter.top, counter.labelWidth, 13);
+        label->adjustSize();
+        label->move(512, counter.top);
+
+        auto* panel = new Panel(client_, QString::fromLatin1(counter.panelName));
+        panel->setGeometry(512, counter.top + 14, 73, 25);
+        panel->setFont(Arial(16, true));
+        panel->setFaceColour(Qt::black);
+        panel->setTextColour(Qt::red);
+        panel->setText(QStringLiteral("0"));
+        *counter.panel = panel;
+    }
+}
+
+void TForm1::CentreOnScreen() {
+    adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    QRect frame({0, 0}, size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+}  // namespace duzuverezur
