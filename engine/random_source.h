@@ -9,13 +9,14 @@ namespace duzuverezur {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
+    virtual void Seed(std::uint32_t seed) = 0;
     virtual int UniformZeroToThree() = 0;
 };
 
 // The game's generator: seeded once at start-up, then shared by every deal.
 class SeededRandom final : public RandomSource {
 public:
-    void Seed(std::uint32_t seed) { engine_.seed(seed); }
+    void Seed(std::uint32_t seed) override { engine_.seed(seed); }
     int UniformZeroToThree() override { return draw_(engine_); }
 
 private:

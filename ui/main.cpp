@@ -33,11 +33,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     EndQuietlyWhenSessionEnds();
 
+    SeededRandom random;
     SilentSound sound;
     NoHelpViewer helpViewer;
     HighscoreFile highscores;
     NoHighscoreDialogs highscoreDialogs;
-    TForm1 form({sound, helpViewer, highscores, highscoreDialogs});
+    TForm1 form({random, sound, helpViewer, highscores, highscoreDialogs});
     form.show();
     app.exec();
     return 0;

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 
 #include "error_box.h"
 #include "info_dialog.h"
@@ -17,7 +16,7 @@
 namespace duzuverezur {
 
 TForm1::TForm1(Form1Services services)
-    : services_(services), game_(*this, random_), help_(services.helpViewer) {
+    : services_(services), game_(*this, services.random), help_(services.helpViewer) {
     setObjectName(QStringLiteral("Form1"));
     CreateLayout();
     help_.setOwner(this);
@@ -34,7 +33,7 @@ void TForm1::FormCreate() {
     help_.setHelpFile(QStringLiteral("RUR.HLP"));
     FirstActivation = true;
     game_.SetMoveBudget(BudgetLeicht);
-    random_.Seed(MillisecondsSinceMidnight());
+    services_.random.Seed(MillisecondsSinceMidnight());
 }
 
 bool TForm1::event(QEvent* event) {
@@ -71,8 +70,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Closing the last window ends the event loop; the help viewer has just been closed.
     event->accept();
-    QCoreApplication::exit(0);
 }
 
 void TForm1::ShowMovesLeft(std::int32_t moves) { pzuege->setText(QString::number(moves)); }

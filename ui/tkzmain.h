@@ -22,6 +22,7 @@ class SoundOutput;
 
 // What the main window reaches outside itself; the program passes the real ones, tests fakes.
 struct Form1Services {
+    RandomSource& random;  // seeded once, at creation
     SoundOutput& sound;
     HelpViewer& helpViewer;
     HighscoreFile& highscores;
@@ -84,7 +85,6 @@ private:
     const Picture& DiagonalPicture(std::int32_t diagonal) const;
 
     Form1Services services_;
-    SeededRandom random_;
     Game game_;
     ApplicationHelp help_;
     bool FirstActivation = false;

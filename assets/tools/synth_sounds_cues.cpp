@@ -1,6 +1,7 @@
 #include "synth_sounds.h"
 #include "synth_voices.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace synth {

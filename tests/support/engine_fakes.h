@@ -25,6 +25,7 @@ public:
     // Draws that visit every slot once, row by row, column by column, side by side.
     void AppendEverySlotInOrder();
 
+    void Seed(std::uint32_t) override {}
     int UniformZeroToThree() override {
         if (draws_.empty()) {
             throw std::logic_error("the script ran out of draws");
@@ -46,6 +47,7 @@ private:
 // holding symbol 4(r−1)+c, which lets a test decide exactly when a round ends.
 class SolvedDeals final : public RandomSource {
 public:
+    void Seed(std::uint32_t) override {}
     int UniformZeroToThree() override;
 
 private:

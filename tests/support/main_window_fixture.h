@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <memory>
+
+#include "engine_fakes.h"
+#include "modal.h"
+#include "panel.h"
+#include "tkzmain.h"
+#include "ui_fakes.h"
+
+namespace duzuverezur::testing {
+
+// A main window with recording fakes around it, shown, and its first information dialog closed.
+// Deals come out solved unless a test asks for real random ones.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates and shows the window; the information dialog that opens first is closed.
+    void Open();
+
+    Picture& picture(const QString& name) const;
+    QString panelText(const char* name) const;
+    QAction& menuItem(const char* name) const;
+    // Triggers a menu item; a box it opens is answered with `answer` ("&Ja", "&Nein", "OK").
+    void choose(const char* item, const QString& answer = {});
+    void click(const QString& pictureName, Qt::MouseButton button = Qt::LeftButton);
+    // Clicks, and answers the box the click opens with OK, checking what the window shows then.
+    void clickThroughMessage(const QString& pictureName, std::function<void(QWidget*)> whileOpen = {});
+
+    // The cache key of the pixmap a picture shows: equal keys, equal pictures.
+    qint64 shown(const QString& name) const { return picture(name).bitmap().cacheKey(); }
+    qint64 symbolPicture(int symbol) const { return shown(QStringLiteral("s%1").arg(symbol)); }
+    // Checks that every slot shows the pictogram of its symbol and every swivel its arm.
+    void ExpectPicturesMatchBoard() const;
+
+    SolvedDeals solvedDeals;
+    SeededRandom seededRandom;
+    RandomSource* random = &solvedDeals;
+    RecordingSound sound;
+    RecordingHelpViewer helpViewer;
+    std::unique_ptr<HighscoreFile> highscores;
+    NamingDialogs highscoreDialogs;
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace duzuverezur::testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "help.h"
+#include "my_utils.h"
+#include "sound_output.h"
+
+namespace duzuverezur::testing {
+
+class RecordingSound final : public SoundOutput {
+public:
+    void PlaySound(std::string_view name) override { played.emplace_back(name); }
+    std::vector<std::string> played;
+};
+
+class RecordingHelpViewer final : public HelpViewer {
+public:
+    struct Call {
+        QWidget* owner;
+        QString file;
+        int command;
+        int data;
+    };
+    void WinHelp(QWidget* owner, const QString& file, int command, int data) override {
+        calls.push_back({owner, file, command, data});
+    }
+    std::vector<Call> calls;
+};
+
+// Enters every score under one name, answering the question with Yes.
+class NamingDialogs final : public HighscoreDialogs {
+public:
+    std::string InputQuery(const std::string&, const std::string&, const std::string&) override {
+        ++questions;
+        return name;
+    }
+    ModalResult MessageDlg(MessageType, const std::string&, MessageButtons) override { return ModalResult::Yes; }
+    std::string name = "Tester";
+    int questions = 0;
+};
+
+}  // namespace duzuverezur::testing

@@ -1,0 +1,176 @@
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QTest>
+
+#include <stdexcept>
+
+#include "error_box.h"
+#include "main_window_fixture.h"
+#include "screen_check.h"
+
+namespace duzuverezur {
+namespace {
+
+using testing::ClickButton;
+using testing::MainWindowTest;
+using testing::PressKey;
+using testing::WhenModalOpens;
+
+struct ScreenCase {
+    int width;
+    int height;
+    bool accepted;
+};
+
+class ScreenSizeTest : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenSizeTest, AcceptsOnlyScreensOfAtLeast800By600) {
+    EXPECT_EQ(ScreenLargeEnough(QSize(GetParam().width, GetParam().height)), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeTest,
+                         ::testing::Values(ScreenCase{800, 600, true}, ScreenCase{1920, 1080, true},
+                                           ScreenCase{799, 600, false}, ScreenCase{799, 2000, false},
+                                           ScreenCase{800, 599, false}, ScreenCase{3000, 599, false},
+                                           ScreenCase{600, 800, false}, ScreenCase{0, 0, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST(ErrorBoxText, AppendsAFullStopOnlyAfterACharacterThatSortsAfterIt) {
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("Datei nicht gefunden")), QStringLiteral("Datei nicht gefunden."));
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("E/A-Fehler 28")), QStringLiteral("E/A-Fehler 28."));
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("Schon da.")), QStringLiteral("Schon da."));
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("Fertig!")), QStringLiteral("Fertig!"));
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("(Klammer)")), QStringLiteral("(Klammer)"));
+    EXPECT_EQ(ErrorBoxText(QString()), QString());
+}
+
+TEST(RunHandler, ShowsAnErrorInTheErrorBoxAndCarriesOn) {
+    QString caption;
+    QString text;
+    WhenModalOpens([&](QWidget* box) {
+        caption = box->windowTitle();
+        text = testing::BoxText(box);
+        ClickButton(box, QStringLiteral("OK"));
+    });
+    bool after = false;
+    RunHandler([] { throw std::runtime_error("Dateizugriff verweigert"); });
+    after = true;
+    EXPECT_TRUE(after);
+    EXPECT_EQ(caption, QCoreApplication::applicationName());
+    EXPECT_EQ(text, QStringLiteral("Dateizugriff verweigert."));
+}
+
+class StartupTest : public MainWindowTest {};
+
+TEST_F(StartupTest, CreationSetsTheStartValuesAndNothingElse) {
+    Open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Duzuverezur V1.0"));
+    EXPECT_EQ(form->help().helpFile(), QStringLiteral("RUR.HLP"));
+    EXPECT_EQ(form->game().counters(), (GameCounters{70, 0, 0, 0, false}));
+    for (const char* panel : {"pzuege", "ppunkte", "pleben"}) {
+        EXPECT_EQ(panelText(panel), QStringLiteral("0")) << panel;
+    }
+    EXPECT_TRUE(menuItem("Leicht1").isChecked());
+    EXPECT_TRUE(menuItem("Soundeffekte1").isChecked());
+    EXPECT_TRUE(picture(QStringLiteral("i111")).isEmpty());
+    EXPECT_TRUE(picture(QStringLiteral("d22")).isEmpty());
+    EXPECT_TRUE(helpViewer.calls.empty());
+}
+
+TEST_F(StartupTest, TheInformationDialogOpensOnlyAtTheFirstActivation) {
+    Open();
+    int opened = 0;
+    WhenModalOpens([&](QWidget* dialog) {
+        ++opened;
+        dialog->close();
+    });
+    // Leave the window and come back, twice.
+    for (int i = 0; i < 2; ++i) {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(opened, 0);
+
+    menuItem("Programminfo1").trigger();  // F2 still opens it
+    EXPECT_EQ(opened, 1);
+}
+
+enum class Answer { YesByEnter, NoByClick, Escape, BoxClosed };
+
+struct CloseCase {
+    Answer answer;
+    bool closes;
+};
+
+std::string AnswerName(Answer answer) {
+    switch (answer) {
+        case Answer::YesByEnter: return "YesByEnter";
+        case Answer::NoByClick: return "NoByClick";
+        case Answer::Escape: return "Escape";
+        case Answer::BoxClosed: return "BoxClosed";
+    }
+    return "?";
+}
+
+class ClosingTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingTest, EveryCloseAsksAndOnlyYesEndsTheProgram) {
+    Open();
+    choose("Neu1");
+    const GameCounters running = form->game().counters();
+    QString question;
+    WhenModalOpens([&](QWidget* box) {
+        question = testing::BoxText(box);
+        switch (GetParam().answer) {
+            case Answer::YesByEnter: PressKey(box, Qt::Key_Return); break;
+            case Answer::NoByClick: ClickButton(box, QStringLiteral("&Nein")); break;
+            case Answer::Escape: PressKey(box, Qt::Key_Escape); break;
+            case Answer::BoxClosed: box->close(); break;
+        }
+    });
+    const bool closed = form->close();
+
+    EXPECT_EQ(question, QStringLiteral("Programm beenden?"));
+    EXPECT_EQ(closed, GetParam().closes);
+    EXPECT_EQ(form->game().counters(), running);
+    if (GetParam().closes) {
+        ASSERT_EQ(helpViewer.calls.size(), 1u) << "help quits even when it was never opened";
+        EXPECT_EQ(helpViewer.calls[0].command, HELP_QUIT);
+        EXPECT_EQ(helpViewer.calls[0].data, 0);
+        EXPECT_EQ(helpViewer.calls[0].file, QStringLiteral("RUR.HLP"));
+        EXPECT_EQ(helpViewer.calls[0].owner, form.get());
+    } else {
+        EXPECT_TRUE(helpViewer.calls.empty());
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosingTest,
+                         ::testing::Values(CloseCase{Answer::YesByEnter, true}, CloseCase{Answer::NoByClick, false},
+                                           CloseCase{Answer::Escape, false}, CloseCase{Answer::BoxClosed, false}),
+                         [](const auto& info) { return AnswerName(info.param.answer); });
+
+TEST_F(StartupTest, BeendenAsksTheSameQuestionAsTheTitleBar) {
+    Open();
+    QString question;
+    WhenModalOpens([&](QWidget* box) {
+        question = testing::BoxText(box);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Bestätigung"));
+        ClickButton(box, QStringLiteral("&Nein"));
+    });
+    menuItem("Beenden1").trigger();
+    EXPECT_EQ(question, QStringLiteral("Programm beenden?"));
+    EXPECT_TRUE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace duzuverezur
