@@ -1,0 +1,190 @@
+// The game loads its pictures as 256-colour BMPs and draws the board pictures transparent by
+// the colour of their lower-left pixel; these tests read the shipped files byte by byte.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kAssets = ASSETS_DIR;
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t le16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b.at(at) | (b.at(at + 1) << 8);
+}
+
+std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return le16(b, at) | (le16(b, at + 2) << 16);
+}
+
+std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return (b.at(at) << 24) | (b.at(at + 1) << 16) | (b.at(at + 2) << 8) | b.at(at + 3);
+}
+
+struct Picture {
+    const char* name;
+    int width;
+    int height;
+    bool keyed;  // drawn transparent: without the colour of its lower-left pixel
+};
+
+void PrintTo(const Picture& p, std::ostream* os) { *os << p.name; }
+
+constexpr Picture kPictures[] = {
+    {"background", 600, 450, false},
+    {"s1", 30, 30, true},   {"s2", 30, 30, true},   {"s3", 30, 30, true},   {"s4", 30, 30, true},
+    {"s5", 30, 30, true},   {"s6", 30, 30, true},   {"s7", 30, 30, true},   {"s8", 30, 30, true},
+    {"s9", 30, 30, true},   {"s10", 30, 30, true},  {"s11", 30, 30, true},  {"s12", 30, 30, true},
+    {"s13", 30, 30, true},  {"s14", 30, 30, true},  {"s15", 30, 30, true},  {"s16", 30, 30, true},
+    {"dir1", 50, 50, true}, {"dir2", 50, 50, true},
+    {"title", 380, 285, false},
+    {"highscore", 400, 300, false},
+};
+
+constexpr std::size_t kPixelOffset = 14 + 40 + 256 * 4;
+
+class ShippedBitmap : public ::testing::TestWithParam<Picture> {
+protected:
+    void SetUp() override {
+        bytes = readFile(kAssets / "pictures" / (std::string(GetParam().name) + ".bmp"));
+        ASSERT_GE(bytes.size(), kPixelOffset) << "missing or truncated";
+    }
+
+    std::uint32_t stride() const { return (static_cast<std::uint32_t>(GetParam().width) + 3) / 4 * 4; }
+
+    // Palette colour of the pixel at (x, y), y counted from the top.
+    std::array<std::uint8_t, 3> colourAt(int x, int y) const {
+        const std::size_t row = static_cast<std::size_t>(GetParam().height - 1 - y);  // bottom-up
+        const std::uint8_t index = bytes.at(kPixelOffset + row * stride() + x);
+        const std::size_t entry = 54 + 4 * static_cast<std::size_t>(index);
+        return {bytes.at(entry + 2), bytes.at(entry + 1), bytes.at(entry)};
+    }
+
+    std::vector<std::uint8_t> bytes;
+};
+
+TEST_P(ShippedBitmap, HasAnUncompressedBottomUpEightBitHeaderWithFullPalette) {
+    const Picture& p = GetParam();
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(bytes[1], 'M');
+    EXPECT_EQ(le32(bytes, 2), bytes.size()) << "file size field";
+    EXPECT_EQ(le32(bytes, 10), kPixelOffset) << "pixels must follow a 256-entry palette";
+    EXPECT_EQ(le32(bytes, 14), 40u) << "BITMAPINFOHEADER";
+    EXPECT_EQ(static_cast<std::int32_t>(le32(bytes, 18)), p.width);
+    EXPECT_EQ(static_cast<std::int32_t>(le32(bytes, 22)), p.height) << "positive height: bottom-up";
+    EXPECT_EQ(le16(bytes, 26), 1u) << "planes";
+    EXPECT_EQ(le16(bytes, 28), 8u) << "bits per pixel";
+    EXPECT_EQ(le32(bytes, 30), 0u) << "BI_RGB, uncompressed";
+    const std::uint32_t used = le32(bytes, 46);
+    EXPECT_TRUE(used == 0 || used == 256) << "colours used: " << used;
+    EXPECT_EQ(bytes.size(), kPixelOffset + stride() * static_cast<std::uint32_t>(p.height));
+}
+
+using TransparentBitmap = ShippedBitmap;
+
+TEST_P(TransparentBitmap, LowerLeftPixelIsPureBlack) {
+    const auto c = colourAt(0, GetParam().height - 1);
+    EXPECT_EQ(c, (std::array<std::uint8_t, 3>{0, 0, 0}));
+}
+
+// Over the red and green board a nearly black pixel reads as a dirty fringe: every pixel is
+// either the pure black key or clearly lighter. And a picture that is all key shows nothing.
+TEST_P(TransparentBitmap, HasNoNearBlackPixelsAndEnoughArtwork) {
+    int drawn = 0;
+    for (int y = 0; y < GetParam().height; ++y) {
+        for (int x = 0; x < GetParam().width; ++x) {
+            const auto c = colourAt(x, y);
+            if (c[0] == 0 && c[1] == 0 && c[2] == 0) continue;
+            ++drawn;
+            const double luma = 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2];
+            EXPECT_GE(luma, 40.0) << "near-black pixel at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(drawn, GetParam().width * GetParam().height / 10) << "almost nothing drawn";
+}
+
+// The background is drawn opaque; a black corner would make it look like a keyed picture.
+using OpaqueBackground = ShippedBitmap;
+
+TEST_P(OpaqueBackground, LowerLeftPixelIsNotBlack) {
+    const auto c = colourAt(0, GetParam().height - 1);
+    EXPECT_NE(c, (std::array<std::uint8_t, 3>{0, 0, 0}));
+}
+
+std::vector<Picture> transparentPictures() {
+    std::vector<Picture> out;
+    std::copy_if(std::begin(kPictures), std::end(kPictures), std::back_inserter(out),
+                 [](const Picture& p) { return p.keyed; });
+    return out;
+}
+
+auto pictureName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ShippedBitmap, ::testing::ValuesIn(kPictures), pictureName);
+INSTANTIATE_TEST_SUITE_P(Pictures, TransparentBitmap, ::testing::ValuesIn(transparentPictures()),
+                         pictureName);
+INSTANTIATE_TEST_SUITE_P(Pictures, OpaqueBackground, ::testing::Values(kPictures[0]), pictureName);
+TEST(ShippedIcon, IcoHoldsOneSixteenColourImageOf32By32) {
+    const auto ico = readFile(kAssets / "pictures" / "mainicon.ico");
+    ASSERT_GE(ico.size(), 22u + 40u);
+    EXPECT_EQ(le16(ico, 0), 0u);
+    EXPECT_EQ(le16(ico, 2), 1u) << "type icon";
+    EXPECT_EQ(le16(ico, 4), 1u) << "image count";
+    EXPECT_EQ(ico[6], 32);
+    EXPECT_EQ(ico[7], 32);
+    EXPECT_EQ(ico[8], 16) << "colour count";
+    EXPECT_EQ(le16(ico, 12), 4u) << "bits per pixel";
+    const std::uint32_t size = le32(ico, 14), offset = le32(ico, 18);
+    ASSERT_EQ(offset + size, ico.size());
+    EXPECT_EQ(le32(ico, offset), 40u);
+    EXPECT_EQ(le32(ico, offset + 4), 32u);
+    EXPECT_EQ(le32(ico, offset + 8), 64u) << "colour rows plus mask rows";
+    EXPECT_EQ(le16(ico, offset + 14), 4u);
+    // header, 16 palette entries, 4-bit colour rows, 1-bit mask rows padded to 32 bits
+    EXPECT_EQ(size, 40u + 16 * 4 + 32 * 16 + 32 * 4);
+}
+
+TEST(ShippedIcon, PngIs32By32) {
+    const auto png = readFile(kAssets / "pictures" / "mainicon.png");
+    ASSERT_GE(png.size(), 24u);
+    const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
+    EXPECT_EQ(be32(png, 12), be32({'I', 'H', 'D', 'R'}, 0));
+    EXPECT_EQ(be32(png, 16), 32u);
+    EXPECT_EQ(be32(png, 20), 32u);
+}
+
+TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
+    const auto qrc = readFile(kAssets / "pictures.qrc");
+    const std::string text(qrc.begin(), qrc.end());
+    std::set<std::string> listed;
+    const std::regex entry(R"(<file>\s*([^<\s]+)\s*</file>)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
+        listed.insert((*it)[1]);
+
+    std::set<std::string> present;
+    for (const auto& file : std::filesystem::directory_iterator(kAssets / "pictures"))
+        present.insert("pictures/" + file.path().filename().string());
+
+    EXPECT_EQ(listed, present);
+    for (const Picture& p : kPictures)
+        EXPECT_EQ(listed.count("pictures/" + std::string(p.name) + ".bmp"), 1u) << p.name;
+    EXPECT_EQ(listed.count("pictures/mainicon.png"), 1u);
+    EXPECT_NE(text.find("prefix=\"/\""), std::string::npos);
+}
+
+}  // namespace
