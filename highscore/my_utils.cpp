@@ -65,7 +65,7 @@ void HighscoreFile::ReadHighscoreFile() {
         if (file.Read(record) < RecordSize) {
             throw InOutError(ReadBeyondEndOfFile);
         }
-        table_[place] = DecodeEntry(record);
+        table_.at(place) = DecodeEntry(record);
         ++place;
     } while (place < HighscorePlaces && !file.AtEnd());
     file.Close();

@@ -1,15 +1,81 @@
 #include "info_dialog.h"
 
-#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+
+#include "fonts.h"
+#include "picture.h"
 
 namespace duzuverezur {
 
-// Placeholder: an empty "Programminfo" window until the real dialog is built.
+namespace {
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+TForm2::TForm2() {
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("Programminfo"));
+    // A fixed dialog frame with a caption only: no system menu and no caption buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(400, 449);
+    setFont(MsSansSerif(11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    QFont titleFont = Arial(16, true);
+    titleFont.setUnderline(true);
+    QLabel* Label1 = Caption(this, "Label1", QStringLiteral("Apparatorium (6)"), titleFont, Qt::red);
+    Label1->setGeometry(0, 0, 400, 19);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    auto* Image1 = new Picture(this, QStringLiteral("Image1"));
+    Image1->setGeometry(10, 24, 380, 285);
+    Image1->loadBitmap(QPixmap(QStringLiteral(":/pictures/title.bmp")));
+
+    QLabel* Label3 = Caption(this, "Label3", QStringLiteral("V1.0"), MsSansSerif(11, true), Qt::cyan);
+    Label3->setGeometry(368, 264, 27, 13);
+
+    auto* Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 408, 400, 41);
+
+    auto* SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("OK"));
+    SpeedButton1->setGeometry(144, 0, 105, 33);
+    SpeedButton1->setAutoRaise(true);  // flat until the pointer is over it
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setFont(MsSansSerif(24, true));
+    QPalette buttonPalette = SpeedButton1->palette();
+    buttonPalette.setColor(QPalette::ButtonText, QColor(0, 255, 0));
+    buttonPalette.setColor(QPalette::Button, Qt::black);
+    SpeedButton1->setPalette(buttonPalette);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // Enter and Escape would press a default or cancel button, and the dialog has neither.
+    event->ignore();
+}
+
+void TForm2::SpeedButton1Click() { done(QDialog::Rejected); }
+
 void ShowProgramInfo() {
-    QDialog dialog;
-    dialog.setObjectName(QStringLiteral("TForm2"));
-    dialog.setWindowTitle(QStringLiteral("Programminfo"));
-    dialog.setFixedSize(400, 449);
+    TForm2 dialog;
     dialog.exec();
 }
 

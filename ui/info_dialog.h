@@ -1,8 +1,24 @@
 #pragma once
 
+#include <QDialog>
+
 namespace duzuverezur {
 
-// Opens the program-information dialog modally and frees it when it closes.
+// The program-information dialog: the title picture, the series title and the version, and
+// one flat OK button, which is the way out: it takes no keyboard focus, and the dialog has no
+// default or cancel button.
+class TForm2 final : public QDialog {
+public:
+    TForm2();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SpeedButton1Click();
+};
+
+// Creates the dialog, shows it modally and frees it as soon as it has closed.
 void ShowProgramInfo();
 
 }  // namespace duzuverezur

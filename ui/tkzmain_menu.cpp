@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "error_box.h"
+#include "highscore_dialog.h"
 #include "info_dialog.h"
 #include "tkzmain.h"
 
@@ -87,7 +88,7 @@ void TForm1::Neu1Click() {
 }
 
 void TForm1::Highscoreanzeigen1Click() {
-    // Placeholder until the highscore dialog lands.
+    RunHandler([this] { ShowHighscoreDialog(services_.highscores); });
 }
 
 void TForm1::Beenden1Click() { close(); }

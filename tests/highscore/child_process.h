@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace duzuverezur::testing {
+
+// What a step run in a child process left behind. The child may change what only it
+// should see (a private mount, a resource limit), so it reports the file and the directory
+// back before it ends.
+struct ChildOutcome {
+    std::string skipReason;        // non-empty: the machine cannot set up this fault
+    std::string unexpected;        // non-empty: the child failed in a way no test expects
+    std::optional<int> errorNumber;  // the number of the InOutError raised, if any
+    std::string errorText;
+    std::optional<std::string> fileAfter;  // "Highscore.hsf" after the step, if it exists
+    std::vector<std::string> directoryAfter;
+};
+
+// Forks; in the child runs `prepare` (which returns a reason to skip, or "") and then `step`
+// in the working directory, and reports back.
+ChildOutcome RunInChild(const std::function<std::string()>& prepare, const std::function<void()>& step);
+
+// For `prepare`: a private mount namespace with a tmpfs of `sizeInBytes` over the working
+// directory. Returns a reason to skip where the machine does not allow it.
+std::string MountPrivateTmpfsHere(std::size_t sizeInBytes);
+// For `prepare`: fills the file system of the working directory to the last byte.
+void FillDisk();
+// For `prepare`: remounts the private tmpfs over the working directory read-only.
+std::string RemountHereReadOnly();
+
+}  // namespace duzuverezur::testing

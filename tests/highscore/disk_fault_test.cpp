@@ -1,0 +1,208 @@
+// Faults of a real disk, each set up in a child process: a full tmpfs or a read-only one in a
+// private mount namespace, or a file size limit. Where the machine allows no mount namespace
+// the test is skipped and says why.
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "highscore_fixture.h"
+#include "scripted_dialogs.h"
+
+namespace duzuverezur::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr std::size_t SmallDisk = 64 * 1024;
+
+const std::string Original = Record("Anna", 70) + Record("Bert", 60) + Record("Cleo", 50) + Record("Dora", 40) +
+                             Record("Emil", 30);
+
+// A table that differs from Original in every record, so any part of it on disk shows.
+void FillTableWithOtherEntries(HighscoreFile& highscores) {
+    for (THighscoreEntry& entry : highscores.table()) {
+        SetNameBytes(entry, "Zacharias");
+        entry.Points = 999;
+    }
+}
+
+class DiskFault : public InFreshDirectory {
+protected:
+    ChildOutcome Run(const std::function<std::string()>& prepare, const std::function<void()>& step) {
+        ChildOutcome outcome = RunInChild(prepare, step);
+        EXPECT_EQ(outcome.unexpected, "");
+        return outcome;
+    }
+};
+
+#define SKIP_IF_THE_MACHINE_CANNOT(outcome)                     \
+    if (!(outcome).skipReason.empty()) {                        \
+        GTEST_SKIP() << (outcome).skipReason;                   \
+    }
+
+TEST_F(DiskFault, AFullDiskFailsTheWriteWithDiskFullAndKeepsTheOldFileByteForByte) {
+    const ChildOutcome outcome = Run(
+        [] {
+            if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
+                return reason;
+            }
+            WriteBytes(Original);
+            FillDisk();
+            return std::string();
+        },
+        [this] {
+            FillTableWithOtherEntries(highscores_);
+            highscores_.WriteHighscoreFile();
+        });
+    SKIP_IF_THE_MACHINE_CANNOT(outcome);
+    EXPECT_EQ(outcome.errorNumber, 101);
+    EXPECT_EQ(outcome.errorText, "Zu wenig Speicherplatz");
+    EXPECT_EQ(outcome.fileAfter, Original);
+    EXPECT_THAT(outcome.directoryAfter, ElementsAre(HighscoreFileName, "filler")) << "the temporary file is removed";
+}
+
+TEST_F(DiskFault, AFullDiskLeavesNoFileAtAllWhenTheFirstFileCannotBeCreated) {
+    const ChildOutcome outcome = Run(
+        [] {
+            if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
+                return reason;
+            }
+            FillDisk();
+            return std::string();
+        },
+        [this] { highscores_.EnsureHighscoreFile(); });
+    SKIP_IF_THE_MACHINE_CANNOT(outcome);
+    EXPECT_EQ(outcome.errorNumber, 101);
+    EXPECT_EQ(outcome.fileAfter, std::nullopt) << "a short file would be read as damaged at every start";
+    EXPECT_THAT(outcome.directoryAfter, ElementsAre("filler"));
+}
+
+TEST_F(DiskFault, AFullDiskLosesTheNewEntryButNotTheTable) {
+    const ChildOutcome outcome = Run(
+        [] {
+            if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
+                return reason;
+            }
+            WriteBytes(Original);
+            FillDisk();
+            return std::string();
+        },
+        [this] {
+            ScriptedDialogs dialogs;
+            dialogs.names = {"Zacharias"};
+            dialogs.answers = {ModalResult::Yes};
+            highscores_.EnterHighscore(100, dialogs);
+        });
+    SKIP_IF_THE_MACHINE_CANNOT(outcome);
+    EXPECT_EQ(outcome.errorNumber, 101);
+    EXPECT_EQ(outcome.fileAfter, Original);
+}
+
+TEST_F(DiskFault, AReadOnlyDiskRefusesTheWriteAndKeepsTheOldFile) {
+    const ChildOutcome outcome = Run(
+        [] {
+            if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
+                return reason;
+            }
+            WriteBytes(Original);
+            return RemountHereReadOnly();
+        },
+        [this] {
+            FillTableWithOtherEntries(highscores_);
+            highscores_.WriteHighscoreFile();
+        });
+    SKIP_IF_THE_MACHINE_CANNOT(outcome);
+    EXPECT_EQ(outcome.errorNumber, 5);
+    EXPECT_EQ(outcome.errorText, "Dateizugriff verweigert");
+    EXPECT_EQ(outcome.fileAfter, Original);
+    EXPECT_THAT(outcome.directoryAfter, ElementsAre(HighscoreFileName));
+}
+
+TEST_F(DiskFault, AReadOnlyDiskRefusesEvenReadingBecauseReadingOpensForWriting) {
+    const ChildOutcome outcome = Run(
+        [] {
+            if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
+                return reason;
+            }
+            WriteBytes(Original);
+            return RemountHereReadOnly();
+        },
+        [this] { highscores_.ReadHighscoreFile(); });
+    SKIP_IF_THE_MACHINE_CANNOT(outcome);
+    EXPECT_EQ(outcome.errorNumber, 5);
+    EXPECT_EQ(outcome.errorText, "Dateizugriff verweigert");
+}
+
+// The file size limit lets the fourth record go only part of the way: a real short write.
+TEST_F(DiskFault, AWriteThatStoresFewerThan260BytesIsDiskFullAndKeepsTheOldFile) {
+    WriteBytes(Original);
+    const ChildOutcome outcome = Run(
+        [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{1000, 1000};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                return std::string("cannot limit the file size: ") + std::strerror(errno);
+            }
+            return std::string();
+        },
+        [this] {
+            FillTableWithOtherEntries(highscores_);
+            highscores_.WriteHighscoreFile();
+        });
+    SKIP_IF_THE_MACHINE_CANNOT(outcome);
+    EXPECT_EQ(outcome.errorNumber, 101);
+    EXPECT_EQ(outcome.errorText, "Zu wenig Speicherplatz");
+    EXPECT_EQ(outcome.fileAfter, Original);
+    EXPECT_THAT(outcome.directoryAfter, ElementsAre(HighscoreFileName));
+}
+
+TEST_F(DiskFault, NoFreeFileDescriptorFailsTheReadWithTooManyOpenFiles) {
+    WriteBytes(Original);
+    std::vector<int> usedUp;
+    const ChildOutcome outcome = Run(
+        [&usedUp] {
+            const rlimit limit{32, 32};
+            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+                return std::string("cannot limit the open files: ") + std::strerror(errno);
+            }
+            for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) {
+                usedUp.push_back(fd);
+            }
+            if (errno != EMFILE) {
+                return std::string("cannot use up the file descriptors: ") + std::strerror(errno);
+            }
+            return std::string();
+        },
+        [&] {
+            // The report back needs descriptors of its own.
+            auto freeThem = [&usedUp] {
+                for (const int fd : usedUp) {
+                    ::close(fd);
+                }
+            };
+            try {
+                highscores_.ReadHighscoreFile();
+            } catch (...) {
+                freeThem();
+                throw;
+            }
+            freeThem();
+        });
+    SKIP_IF_THE_MACHINE_CANNOT(outcome);
+    EXPECT_EQ(outcome.errorNumber, 4);
+    EXPECT_EQ(outcome.errorText, "Zu viele geöffnete Dateien");
+    EXPECT_EQ(outcome.fileAfter, Original);
+}
+
+}  // namespace
+}  // namespace duzuverezur::testing

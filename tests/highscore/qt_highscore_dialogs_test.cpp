@@ -1,0 +1,45 @@
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include "highscore_bytes.h"
+#include "modal_answers.h"
+#include "my_utils.h"
+#include "qt_highscore_dialogs.h"
+#include "temp_working_directory.h"
+
+namespace duzuverezur::testing {
+namespace {
+
+// The entry end to end through the program's real input and message boxes.
+TEST(QtHighscoreDialogs, EnterAScoreUnderANameWithUmlautsTypedIntoTheRealBoxes) {
+    TempWorkingDirectory directory;
+    HighscoreFile highscores;
+    highscores.EnsureHighscoreFile();
+    QtHighscoreDialogs dialogs;
+
+    QStringList seen;
+    auto input = [&](QWidget* box) {
+        seen << box->windowTitle();
+        EnterText(box, QString::fromUtf8("Jürgen"));
+    };
+    auto question = [&](const QString& answer) {
+        return [&, answer](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            seen << box->windowTitle() << (message ? message->text() : QString());
+            PressButton(box, answer);
+        };
+    };
+    ModalAnswers answers({input, question("&Nein"), input, question("&Ja")});
+    highscores.EnterHighscore(77, dialogs);
+
+    EXPECT_TRUE(answers.done());
+    EXPECT_EQ(seen, QStringList({"Highscoreeintrag", QString::fromUtf8("Bestätigung"),
+                                 QString::fromUtf8("\"Jürgen\" übernehmen?"), "Highscoreeintrag",
+                                 QString::fromUtf8("Bestätigung"), QString::fromUtf8("\"Jürgen\" übernehmen?")}));
+    EXPECT_EQ(ReadBytes()->substr(0, 260), Record("J\xFCrgen", 77));
+}
+
+}  // namespace
+}  // namespace duzuverezur::testing

@@ -1,0 +1,40 @@
+#include "scripted_dialogs.h"
+
+#include <stdexcept>
+
+#include "highscore_bytes.h"
+
+namespace duzuverezur::testing {
+
+std::string ScriptedDialogs::InputQuery(const std::string& caption, const std::string& prompt,
+                                        const std::string& defaultText) {
+    calls.push_back({DialogCall::Kind::Input, caption, prompt, defaultText, {}, {}, ReadBytes()});
+    if (names.empty()) {
+        throw std::logic_error("unscripted input dialog");
+    }
+    const std::optional<std::string> name = names.front();
+    names.pop_front();
+    return name.value_or(defaultText);
+}
+
+ModalResult ScriptedDialogs::MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) {
+    calls.push_back({DialogCall::Kind::Message, {}, {}, text, type, buttons, ReadBytes()});
+    if (answers.empty()) {
+        throw std::logic_error("unscripted message dialog: " + text);
+    }
+    const ModalResult answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::vector<std::string> ScriptedDialogs::Questions() const {
+    std::vector<std::string> questions;
+    for (const DialogCall& call : calls) {
+        if (call.kind == DialogCall::Kind::Message) {
+            questions.push_back(call.text);
+        }
+    }
+    return questions;
+}
+
+}  // namespace duzuverezur::testing

@@ -1,0 +1,59 @@
+#include "help_viewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+
+namespace duzuverezur {
+
+QStringList QtHelpViewer::SearchPaths(const QString& helpFile) {
+    const QString besideProgram = QCoreApplication::applicationDirPath();
+    return {QDir::current().filePath(helpFile), QDir(besideProgram).filePath(helpFile),
+            QDir(besideProgram).filePath(QStringLiteral("../share/duzuverezur/") + helpFile),
+            QDir(QStringLiteral(DUZUVEREZUR_DATADIR)).filePath(helpFile)};
+}
+
+QWidget* QtHelpViewer::window() const { return window_; }
+
+void QtHelpViewer::WinHelp(QWidget* owner, const QString& helpFile, int command, int) {
+    if (command == HELP_CONTENTS) {
+        ShowContents(owner, helpFile);
+    } else if (command == HELP_QUIT && window_) {
+        window_->close();
+    }
+}
+
+void QtHelpViewer::ShowContents(QWidget* owner, const QString& helpFile) {
+    if (!window_) {
+        window_ = new QTextBrowser(owner);
+        window_->setObjectName(QStringLiteral("HelpViewer"));
+        window_->setWindowFlag(Qt::Window);
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+        window_->setWindowTitle(QStringLiteral("Duzuverezur – Hilfe"));
+        window_->setOpenExternalLinks(false);
+        window_->resize(600, 640);
+        QString html;
+        for (const QString& path : SearchPaths(helpFile)) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                window_->setSearchPaths({QFileInfo(path).absolutePath()});
+                html = QString::fromUtf8(file.readAll());
+                break;
+            }
+        }
+        if (html.isEmpty()) {
+            html = QStringLiteral("<h2>Hilfe nicht gefunden</h2><p>Die Hilfedatei „%1“ wurde weder im "
+                                  "Arbeitsverzeichnis noch neben dem Programm noch im Datenverzeichnis "
+                                  "des Spiels gefunden.</p>")
+                       .arg(helpFile.toHtmlEscaped());
+        }
+        window_->setHtml(html);
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+}  // namespace duzuverezur
