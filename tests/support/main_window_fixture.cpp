@@ -2,11 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 namespace duzuverezur::testing {
 
-void MainWindowTest::SetUp() { highscores = std::make_unique<HighscoreFile>(); }
+void MainWindowTest::SetUp() {
+    // Every window starts in a working directory without a highscore file.
+    QFile::remove(QStringLiteral("Highscore.hsf"));
+    highscores = std::make_unique<HighscoreFile>();
+}
 
 void MainWindowTest::TearDown() {
     form.reset();
@@ -50,6 +55,13 @@ void MainWindowTest::choose(const char* item, const QString& answer) {
         WhenModalOpens([answer](QWidget* box) { ClickButton(box, answer); });
     }
     menuItem(item).trigger();
+}
+
+void MainWindowTest::press(Qt::Key key, QWidget* target) {
+    // Offscreen, the window is not activated again by itself after a modal box.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(target ? target : form.get(), key);
 }
 
 void MainWindowTest::click(const QString& pictureName, Qt::MouseButton button) {

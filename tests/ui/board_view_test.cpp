@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "board_layout.h"
+#include "highscore_entry.h"
 #include "main_window_fixture.h"
 
 namespace duzuverezur {
@@ -196,6 +197,10 @@ TEST_F(BoardViewTest, TheLastLostRoundLeavesTheBoardAndShowsTheFinalCounters) {
     EXPECT_EQ(panelText("ppunkte"), QString::number(5 * 14 * 100));
     EXPECT_EQ(sound.played.back(), "Loose");
     EXPECT_EQ(highscoreDialogs.questions, 1) << "the final score went to the highscore entry";
+    HighscoreFile file;
+    file.ReadHighscoreFile();
+    EXPECT_EQ(NameText(file.table()[0]), "Tester");
+    EXPECT_EQ(file.table()[0].Points, 7000);
     ExpectPicturesMatchBoard();
     sound.played.clear();
     click(Slot(213));

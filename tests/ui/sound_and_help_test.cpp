@@ -1,0 +1,204 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "help_viewer.h"
+#include "info_dialog.h"
+#include "main_window_fixture.h"
+#include "qt_sound_output.h"
+
+namespace duzuverezur {
+namespace {
+
+using testing::MainWindowTest;
+using testing::WhenModalOpens;
+using Sounds = std::vector<std::string>;
+
+TEST(SoundNames, FindTheirResourceWhateverTheirCase) {
+    EXPECT_EQ(SoundResourceName("klick"), QStringLiteral("KLICK"));
+    EXPECT_EQ(SoundResourceName("Change"), QStringLiteral("CHANGE"));
+    EXPECT_EQ(SoundResourceName("LOOSE"), QStringLiteral("LOOSE"));
+    for (const char* name : {"CHANGE", "FEHLER", "KLICK", "TURN", "SIEG", "VERLOREN", "LOOSE"}) {
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)))) << name;
+    }
+}
+
+TEST(QtSoundOutput, ARequestReturnsWithinAMillisecondEvenWithoutAnAudioDevice) {
+    QtSoundOutput sound;
+    sound.Preload();
+    QElapsedTimer timer;
+    timer.start();
+    for (const char* name : {"Change", "klick", "Sieg", "Fehler"}) {
+        sound.PlaySound(name);
+    }
+    EXPECT_LT(timer.nsecsElapsed(), 4 * 1'000'000);
+}
+
+class SoundTest : public MainWindowTest {};
+
+TEST_F(SoundTest, LostRoundsPlayTheirSoundAfterTheCountersAndBeforeTheMessage) {
+    Open();
+    choose("Schwer1");
+    choose("Neu1");
+    for (int round = 1; round <= 5; ++round) {
+        click(QStringLiteral("i212"));
+        for (int move = 2; move < 50; ++move) click(QStringLiteral("d33"));
+        sound.played.clear();
+        const QString lives = QString::number(5 - round);
+        clickThroughMessage(QStringLiteral("d33"), [&](QWidget*) {
+            EXPECT_EQ(sound.played, (Sounds{"Change", round < 5 ? "Verloren" : "Loose"}));
+            EXPECT_EQ(panelText("pleben"), lives);
+        });
+    }
+}
+
+TEST_F(SoundTest, SwitchingSoundsOffDropsRequestsAndQueuesNothingForLater) {
+    Open();
+    choose("Neu1");
+    choose("Soundeffekte1");
+    click(QStringLiteral("i212"));
+    click(QStringLiteral("i111"));
+    click(QStringLiteral("d11"), Qt::RightButton);
+    clickThroughMessage(QStringLiteral("i224"));  // a win, with its fanfare
+    choose("Soundeffekte1");
+    EXPECT_TRUE(sound.played.empty());
+    click(QStringLiteral("i333"), Qt::RightButton);
+    EXPECT_EQ(sound.played, Sounds{"Turn"});
+}
+
+class HelpTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        QFile::remove(QStringLiteral("RUR.HLP"));
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(HelpTest, F1GivesTheContentsCommandForTheHelpFileWithTheWindowAsOwner) {
+    Open();
+    choose("Neu1");
+    const GameCounters running = form->game().counters();
+    press(Qt::Key_F1);
+    ASSERT_EQ(helpViewer.calls.size(), 1u);
+    EXPECT_EQ(helpViewer.calls[0].command, HELP_CONTENTS);
+    EXPECT_EQ(helpViewer.calls[0].file, QStringLiteral("RUR.HLP"));
+    EXPECT_EQ(helpViewer.calls[0].owner, form.get());
+    EXPECT_EQ(form->game().counters(), running);
+}
+
+TEST_F(HelpTest, TheShortcutsWorkBeforeTheFirstGameWhereverTheFocusIs) {
+    Open();
+    press(Qt::Key_F1, form->findChild<QWidget*>(QStringLiteral("i212")));
+    EXPECT_EQ(helpViewer.calls.size(), 1u);
+    bool infoShown = false;
+    WhenModalOpens([&](QWidget* dialog) {
+        infoShown = dialog->windowTitle() == QStringLiteral("Programminfo");
+        dialog->findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+    });
+    press(Qt::Key_F2);
+    EXPECT_TRUE(infoShown);
+}
+
+TEST_F(HelpTest, TheViewerShowsTheFileFromTheWorkingDirectoryBesideTheGame) {
+    QFile file(QStringLiteral("RUR.HLP"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><h1>Hilfe aus dem Arbeitsverzeichnis</h1></body></html>");
+    file.close();
+    QWidget owner;
+    owner.show();
+    QtHelpViewer viewer;
+    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_CONTENTS, 0);
+    auto* window = qobject_cast<QTextBrowser*>(viewer.window());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the game goes on beside the help";
+    EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Hilfe aus dem Arbeitsverzeichnis")));
+
+    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_CONTENTS, 0);
+    EXPECT_EQ(viewer.window(), window) << "a second request raises the same window";
+
+    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_QUIT, 0);
+    QTest::qWait(0);
+    EXPECT_EQ(viewer.window(), nullptr);
+}
+
+TEST_F(HelpTest, TheViewerSaysSoWhenThereIsNoHelpFile) {
+    QWidget owner;
+    QtHelpViewer viewer;
+    viewer.WinHelp(&owner, QStringLiteral("FEHLT.HLP"), HELP_CONTENTS, 0);
+    auto* window = qobject_cast<QTextBrowser*>(viewer.window());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("„FEHLT.HLP“ wurde")));
+    viewer.WinHelp(&owner, QStringLiteral("FEHLT.HLP"), HELP_QUIT, 0);
+}
+
+TEST(HelpSearch, LooksInTheWorkingDirectoryFirstThenBesideTheProgram) {
+    const QStringList paths = QtHelpViewer::SearchPaths(QStringLiteral("RUR.HLP"));
+    ASSERT_GE(paths.size(), 3);
+    EXPECT_EQ(paths[0], QDir::current().filePath(QStringLiteral("RUR.HLP")));
+    EXPECT_EQ(paths[1], QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("RUR.HLP")));
+    EXPECT_TRUE(paths.last().endsWith(QStringLiteral("share/duzuverezur/RUR.HLP")));
+}
+
+TEST(ApplicationHelp, DoesNothingWhileNoHelpFileIsNamed) {
+    testing::RecordingHelpViewer viewer;
+    ApplicationHelp help(viewer);
+    help.HelpCommand(HELP_CONTENTS, 0);
+    EXPECT_TRUE(viewer.calls.empty());
+}
+
+class InfoDialogTest : public MainWindowTest {};
+
+TEST_F(InfoDialogTest, F2OpensANewDialogDuringAGameAndOkLeavesTheGameAsItWas) {
+    Open();
+    choose("Neu1");
+    click(QStringLiteral("i212"));
+    const GameCounters running = form->game().counters();
+    const Board board = form->game().board();
+    for (int opening = 0; opening < 2; ++opening) {
+        QWidget* seen = nullptr;
+        WhenModalOpens([&](QWidget* dialog) {
+            seen = dialog;
+            auto* ok = dialog->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+            EXPECT_EQ(ok->focusPolicy(), Qt::NoFocus);
+            // The keyboard has no way out: there is no default and no cancel button.
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QTest::keyClick(dialog, Qt::Key_Return);
+            EXPECT_TRUE(dialog->isVisible());
+            ok->click();
+        });
+        press(Qt::Key_F2);
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(form->game().counters(), running);
+        EXPECT_EQ(form->game().board(), board);
+        sound.played.clear();
+    }
+}
+
+TEST(TForm2, HasTheFixedLayoutOfTheInformationDialog) {
+    TForm2 dialog;
+    EXPECT_EQ(dialog.size(), QSize(400, 449));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Programminfo"));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    const auto* picture = dialog.findChild<Picture*>(QStringLiteral("Image1"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->geometry(), QRect(10, 24, 380, 285));
+    EXPECT_EQ(picture->bitmap().size(), QSize(380, 285));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Apparatorium (6)"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label3"))->geometry(), QRect(368, 264, 27, 13));
+    EXPECT_EQ(dialog.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->mapTo(&dialog, QPoint(0, 0)),
+              QPoint(144, 408));
+}
+
+}  // namespace
+}  // namespace duzuverezur
