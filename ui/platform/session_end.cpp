@@ -5,6 +5,8 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace duzuverezur {
@@ -25,6 +27,12 @@ void OnSignal(int) {
 bool SessionEnding() { return sessionEnding; }
 
 void EndQuietlyWhenSessionEnds() {
+    // The game always ends with exit code 0, also when the platform plugin gives up on a
+    // broken display connection with exit(1).
+    std::atexit([] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
     auto* app = qGuiApp;
     QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) {
         sessionEnding = true;
