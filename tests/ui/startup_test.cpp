@@ -81,6 +81,28 @@ TEST_F(StartupTest, CreationSetsTheStartValuesAndNothingElse) {
     EXPECT_TRUE(helpViewer.calls.empty());
 }
 
+TEST_F(StartupTest, AFailedHighscoreFileIsReportedAndStartUpGoesOn) {
+    highscores = std::make_unique<HighscoreFile>("kein/Verzeichnis/Highscore.hsf");
+    QStringList boxes;
+    WhenModalOpens([&](QWidget* box) {
+        boxes << box->windowTitle() + QStringLiteral(": ") + testing::BoxText(box);
+        WhenModalOpens([&](QWidget* info) {
+            boxes << info->windowTitle();
+            info->close();
+        }, box);
+        ClickButton(box, QStringLiteral("OK"));
+    });
+    form = std::make_unique<TForm1>(Form1Services{*random, sound, helpViewer, *highscores, highscoreDialogs});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() == 2; }, 3000)) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(boxes[0], QCoreApplication::applicationName() + QStringLiteral(": Datei nicht gefunden."));
+    EXPECT_EQ(boxes[1], QStringLiteral("Programminfo"));
+    EXPECT_EQ(form->help().helpFile(), QStringLiteral("RUR.HLP"));
+    EXPECT_EQ(form->game().counters().MoveBudget, 70);
+    choose("Neu1");
+    EXPECT_TRUE(form->game().counters().GameRunning) << "the game can be played without the file";
+}
+
 TEST_F(StartupTest, TheInformationDialogOpensOnlyAtTheFirstActivation) {
     Open();
     int opened = 0;
