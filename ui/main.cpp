@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.duzuverezur.Duzuverezur"));
     EndQuietlyWhenSessionEnds();
 
     SeededRandom random;

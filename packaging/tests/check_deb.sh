@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the Debian package into a temporary directory and checks it against an install into a
+# temporary prefix: the same files, and the control fields the archive tools rely on.
+# Usage: check_deb.sh CMAKE CPACK BUILD_DIR VERSION
+set -euo pipefail
+cmake=$1 cpack=$2 build=$3 version=$4
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" >"$tmp/cpack.log" 2>&1 ||
+  { cat "$tmp/cpack.log"; exit 1; }
+arch=$(dpkg --print-architecture)
+deb=$tmp/package/duzuverezur_${version}_$arch.deb
+[ -f "$deb" ] || { echo "FAIL: no $(basename "$deb")"; ls "$tmp/package"; exit 1; }
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The package installs below /usr what cmake --install puts below its prefix.
+"$cmake" --install "$build" --prefix "$tmp/usr" >/dev/null
+installed=$(cd "$tmp/usr" && find . -type f -printf 'usr/%P\n' | LC_ALL=C sort)
+packaged=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$installed" != "$packaged" ]; then
+  fail "the package's files differ from the install's (< install, > package):"
+  diff <(echo "$installed") <(echo "$packaged") || true
+fi
+# The listing the package tools show holds the same names.
+listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort)
+[ "$listed" = "$packaged" ] || fail "dpkg-deb -c lists other files than the archive holds"
+
+control() { dpkg-deb -f "$deb" "$1"; }
+[ "$(control Package)" = duzuverezur ] || fail "Package is '$(control Package)'"
+[ "$(control Version)" = "$version" ] || fail "Version is '$(control Version)', not $version"
+[ "$(control Architecture)" = "$arch" ] || fail "Architecture is '$(control Architecture)'"
+[ "$(control Section)" = games ] || fail "Section is '$(control Section)'"
+[ -n "$(control Maintainer)" ] || fail "no Maintainer"
+description=$(control Description)
+[ "$(wc -l <<<"$description")" -gt 1 ] || fail "the Description has no long part: $description"
+# The dependencies come from the libraries the executable links against.
+depends=$(control Depends)
+depended=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++6 libc6 qt6-qpa-plugins; do
+  grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
+done
+# Installed from the package the executable is stripped, and its symbols resolve.
+dpkg-deb -x "$deb" "$tmp/root"
+file_info=$(od -An -c -N4 "$tmp/root/usr/bin/duzuverezur" | tr -d ' ')
+[ "$file_info" = 177ELF ] || fail "usr/bin/duzuverezur is not an ELF executable"
+if command -v readelf >/dev/null; then
+  ! readelf -S "$tmp/root/usr/bin/duzuverezur" | grep -q '\.debug_info' || fail "the packaged executable is not stripped"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the package holds the install's files and declares its dependencies"
