@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "centre.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "my_utils.h"
@@ -97,9 +98,7 @@ TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
     SpeedButton1->setGeometry(159, 240, 81, 25);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm5::SpeedButton1Click);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->geometry().center() - rect().center());
-    }
+    CentreOnScreen(*this);
 
     RunHandler([this] { FormCreate(); });
 }

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include "centre.h"
 #include "fonts.h"
 #include "picture.h"
 
@@ -30,6 +31,7 @@ TForm2::TForm2() {
     // A fixed dialog frame with a caption only: no system menu and no caption buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(400, 449);
+    CentreOnScreen(*this);
     setFont(MsSansSerif(11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 
+#include "centre.h"
 #include "error_box.h"
 #include "info_dialog.h"
 #include "message_box.h"
@@ -20,8 +21,9 @@ TForm1::TForm1(Form1Services services)
     setObjectName(QStringLiteral("Form1"));
     CreateLayout();
     help_.setOwner(this);
+    adjustSize();
+    CentreOnScreen(*this);
     RunHandler([this] { FormCreate(); });
-    CentreOnScreen();
 }
 
 TForm1::~TForm1() = default;

@@ -60,7 +60,6 @@ private:
     void CreateBoardPictures();
     void CreateCounters();
     void CreateMenu();
-    void CentreOnScreen();
 
     void FormCreate();
     void FormActivate();

@@ -1,9 +1,7 @@
 // The main window's fixed layout: background, board pictures, counters, hidden pictures.
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
-#include <QScreen>
 
 #include "board_layout.h"
 #include "fonts.h"
@@ -115,17 +113,6 @@ void TForm1::CreateCounters() {
         panel->setText(QStringLiteral("0"));
         *counter.panel = panel;
     }
-}
-
-void TForm1::CentreOnScreen() {
-    adjustSize();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
-    }
-    QRect frame({0, 0}, size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 }  // namespace duzuverezur

@@ -1,5 +1,7 @@
 #include "input_box.h"
 
+#include "centre.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,6 +16,7 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& d
     dialog.setWindowTitle(caption);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setObjectName(QStringLiteral("InputBox"));
+    CentreOnScreen(dialog);
 
     auto* label = new QLabel(prompt, &dialog);
     auto* edit = new QLineEdit(defaultText, &dialog);

@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "centre.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -26,9 +28,9 @@ TypeLook LookOf(MessageType type) {
 
 ModalResult MessageDlg(MessageType type, const QString& text, MessageButtons buttons) {
     const TypeLook look = LookOf(type);
-    // No parent: a parentless dialog is centred on the screen rather than on a window, and
-    // QMessageBox wraps its text at about half the screen's width.
+    // No parent: QMessageBox then wraps its text at about half the screen's width.
     QMessageBox box(look.icon, QString::fromUtf8(look.caption), text);
+    CentreOnScreen(box);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     if (buttons == MessageButtons::Ok) {
