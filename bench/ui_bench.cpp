@@ -1,0 +1,263 @@
+// In-process timings of the main window, offscreen: from a release on a board picture to the
+// end of the repaint of the pictures that moved, a full ShowBoard, and a sound request.
+//
+//   ui_bench [samples]      (default 2000 per figure)
+//
+// Prints median, 90th percentile and maximum of each figure in milliseconds.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMediaDevices>
+#include <QAudioDevice>
+#include <QMessageBox>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "my_utils.h"
+#include "picture.h"
+#include "qt_sound_output.h"
+#include "random_source.h"
+#include "tkzmain.h"
+#include "ui_fakes.h"
+
+namespace {
+
+using namespace duzuverezur;
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void Report(const char* what, std::vector<double> samples) {
+    if (samples.empty()) {
+        std::printf("%-34s no samples\n", what);
+        return;
+    }
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double q) { return samples[static_cast<std::size_t>(q * (samples.size() - 1))]; };
+    std::printf("%-34s median %8.4f ms   p90 %8.4f ms   max %8.4f ms   (n=%zu)\n", what, at(0.5), at(0.9),
+                samples.back(), samples.size());
+}
+
+// Answers every modal window that opens while it runs: Yes where there is one, else OK, else
+// closes the window.
+class ModalAnswerer {
+public:
+    ModalAnswerer() {
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            for (const QString& text : {QStringLiteral("&Ja"), QStringLiteral("OK")}) {
+                for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+                    if (button->text() == text) {
+                        button->click();
+                        return;
+                    }
+                }
+            }
+            modal->close();
+        });
+        timer_.start(5);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// Notes which of the watched pictures have been painted.
+class PaintWatch final : public QObject {
+public:
+    QSet<QObject*> pending;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) pending.remove(watched);
+        return false;
+    }
+};
+
+class Bench {
+public:
+    Bench(int samples) : samples_(samples) {
+        highscores_ = std::make_unique<HighscoreFile>();
+        form_ = std::make_unique<TForm1>(Form1Services{random_, sound_, helpViewer_, *highscores_, dialogs_});
+        {
+            ModalAnswerer answerer;  // the information dialog of the first activation
+            form_->show();
+            if (!QTest::qWaitForWindowExposed(form_.get())) std::fprintf(stderr, "the window was never exposed\n");
+            QTest::qWait(200);
+        }
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 4; ++c)
+                for (int s = 1; s <= 4; ++s) Watch(QStringLiteral("i%1").arg(MakeSlotCode(r, c, s)));
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c) Watch(QStringLiteral("d%1").arg(MakeSwivelCode(r, c)));
+        NewGame();
+    }
+
+    void Run() {
+        std::vector<SlotCode> inner;
+        std::vector<SlotCode> all;
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 4; ++c)
+                for (int s = 1; s <= 4; ++s) {
+                    all.push_back(MakeSlotCode(r, c, s));
+                    if (ValidField(MakeSlotCode(r, c, s)) != -1) inner.push_back(MakeSlotCode(r, c, s));
+                }
+        std::vector<SwivelCode> swivels;
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c) swivels.push_back(MakeSwivelCode(r, c));
+
+        Report("slot exchange: release->repainted", Clicks("i", inner, Qt::LeftButton));
+        Report("rotation: release->repainted", Clicks("i", all, Qt::RightButton));
+        Report("swivel exchange: release->repainted", Clicks("d", swivels, Qt::LeftButton));
+        Report("swivel turn: release->repainted", Clicks("d", swivels, Qt::RightButton));
+        ShowBoards();
+        Sounds();
+    }
+
+private:
+    void Watch(const QString& name) {
+        auto* picture = form_->findChild<Picture*>(name);
+        if (!picture) {
+            std::fprintf(stderr, "no picture %s\n", qPrintable(name));
+            std::exit(1);
+        }
+        picture->installEventFilter(&watch_);
+        pictures_[name] = picture;
+    }
+
+    void NewGame() {
+        ModalAnswerer answerer;  // "abandon the running game?" is answered Yes
+        form_->findChild<QAction*>(QStringLiteral("Neu1"))->trigger();
+        QCoreApplication::processEvents();
+        sound_.played.clear();
+    }
+
+    // The pictures whose symbol or arm differs between two boards.
+    QSet<QObject*> Moved(const Board& before, const Board& after) {
+        QSet<QObject*> moved;
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 4; ++c)
+                for (int s = 1; s <= 4; ++s)
+                    if (before.Symbols[r][c][s] != after.Symbols[r][c][s])
+                        moved.insert(pictures_[QStringLiteral("i%1").arg(MakeSlotCode(r, c, s))]);
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c)
+                if (before.Diagonals[r][c] != after.Diagonals[r][c])
+                    moved.insert(pictures_[QStringLiteral("d%1").arg(MakeSwivelCode(r, c))]);
+        return moved;
+    }
+
+    // Spins the event loop until every picture in `pending` has been painted.
+    bool WaitForPaints(Clock::time_point deadline) {
+        while (!watch_.pending.isEmpty()) {
+            QCoreApplication::processEvents();
+            if (Clock::now() > deadline) return false;
+        }
+        return true;
+    }
+
+    std::vector<double> Clicks(const char* prefix, const std::vector<SlotCode>& codes, Qt::MouseButton button) {
+        std::vector<double> times;
+        std::mt19937 pick(42);
+        int unpainted = 0;
+        for (int i = 0; i < samples_; ++i) {
+            if (form_->game().counters().MovesLeft <= 2) NewGame();
+            Picture* target = pictures_[QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(codes[pick() % codes.size()])];
+            QCoreApplication::processEvents();
+            const Board before = form_->game().board();
+            QTest::mousePress(target, button, Qt::NoModifier, QPoint(15, 15));
+            const auto start = Clock::now();
+            QTest::mouseRelease(target, button, Qt::NoModifier, QPoint(15, 15));
+            watch_.pending = Moved(before, form_->game().board());
+            if (watch_.pending.isEmpty()) continue;  // two equal symbols traded: nothing to repaint
+            if (!WaitForPaints(start + std::chrono::seconds(1))) {
+                ++unpainted;
+                continue;
+            }
+            times.push_back(Milliseconds(Clock::now() - start));
+            if (sound_.played.size() > 1000) sound_.played.clear();
+        }
+        if (unpainted) std::printf("  (%d releases never repainted their pictures)\n", unpainted);
+        return times;
+    }
+
+    void ShowBoards() {
+        std::vector<double> call;
+        std::vector<double> repainted;
+        for (int i = 0; i < samples_; ++i) {
+            QCoreApplication::processEvents();
+            watch_.pending.clear();
+            for (Picture* p : pictures_) watch_.pending.insert(p);
+            const auto start = Clock::now();
+            form_->ShowBoard();
+            call.push_back(Milliseconds(Clock::now() - start));
+            if (WaitForPaints(start + std::chrono::seconds(1))) repainted.push_back(Milliseconds(Clock::now() - start));
+        }
+        Report("ShowBoard: call", call);
+        Report("ShowBoard: call->73 repainted", repainted);
+    }
+
+    void Sounds() {
+        QtSoundOutput real;
+        const auto first = Clock::now();
+        real.PlaySound("Change");  // the first request decodes the seven sounds
+        std::printf("%-34s %8.4f ms (includes loading the sounds)\n", "sound: first request", Milliseconds(Clock::now() - first));
+        QTest::qWait(1000);  // the effects finish decoding in the background
+        std::vector<double> times;
+        const char* names[] = {"Change", "klick", "Turn", "Fehler"};
+        for (int i = 0; i < samples_; ++i) {
+            const auto start = Clock::now();
+            real.PlaySound(names[i % 4]);
+            times.push_back(Milliseconds(Clock::now() - start));
+            QCoreApplication::processEvents();
+        }
+        Report("sound: request returns", times);
+    }
+
+    int samples_;
+    SeededRandom random_;
+    testing::RecordingSound sound_;
+    testing::RecordingHelpViewer helpViewer_;
+    testing::NamingDialogs dialogs_;
+    std::unique_ptr<HighscoreFile> highscores_;
+    std::unique_ptr<TForm1> form_;
+    PaintWatch watch_;
+    QHash<QString, Picture*> pictures_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The offscreen platform's complaints about window hints say nothing about the game.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && !message.contains(QLatin1String("This plugin does not support")))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 0);
+    QApplication app(argc, argv);
+    QTemporaryDir workingDirectory;  // the window makes its highscore file here
+    QDir::setCurrent(workingDirectory.path());
+    const int samples = argc > 1 ? std::atoi(argv[1]) : 2000;
+    std::printf("QPA platform: %s, audio output: %s\n", qPrintable(QGuiApplication::platformName()),
+                QMediaDevices::defaultAudioOutput().isNull() ? "none (requests are dropped)"
+                                                             : qPrintable(QMediaDevices::defaultAudioOutput().description()));
+    Bench bench(samples);
+    bench.Run();
+    return 0;
+}
