@@ -37,9 +37,8 @@ void RotateCell(Board& board, SlotPosition slot, MoveResult& result) {
     cell[3] = cell[2];
     cell[2] = cell[1];
     cell[1] = oldLeft;
-    for (int side = 1; side <= 4; ++side) {
-        result.ChangedSlots.push_back(MakeSlotCode(slot.row, slot.column, side));
-    }
+    result.ChangedSlots = {MakeSlotCode(slot.row, slot.column, 1), MakeSlotCode(slot.row, slot.column, 2),
+                           MakeSlotCode(slot.row, slot.column, 3), MakeSlotCode(slot.row, slot.column, 4)};
 }
 
 void ExchangeCells(Board& board, GameCounters& counters, SwivelPosition swivel, MoveResult& result) {
@@ -47,6 +46,7 @@ void ExchangeCells(Board& board, GameCounters& counters, SwivelPosition swivel, 
     const bool rising = board.Diagonals[r][c] == DiagonalRising;
     const int upperColumn = rising ? c + 1 : c;
     const int lowerColumn = rising ? c : c + 1;
+    result.ChangedSlots.reserve(8);
     for (int side = 1; side <= 4; ++side) {
         std::swap(board.Symbols[r][upperColumn][side], board.Symbols[r + 1][lowerColumn][side]);
         result.ChangedSlots.push_back(MakeSlotCode(r, upperColumn, side));

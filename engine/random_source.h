@@ -17,11 +17,15 @@ public:
 class SeededRandom final : public RandomSource {
 public:
     void Seed(std::uint32_t seed) override { engine_.seed(seed); }
-    int UniformZeroToThree() override { return draw_(engine_); }
+    // The top two bits of a uniform 32-bit draw are uniform over 0–3.
+    int UniformZeroToThree() override { return static_cast<int>(engine_() >> 30); }
 
 private:
-    std::mt19937 engine_;
-    std::uniform_int_distribution<int> draw_{0, 3};
+    // std::mt19937 with 32-bit state words: the standard alias uses 64-bit ones here, which
+    // makes every draw, and so every deal, about three times slower.
+    std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0df, 11, 0xffffffff, 7, 0x9d2c5680, 15,
+                                 0xefc60000, 18, 1812433253>
+        engine_;
 };
 
 // Milliseconds elapsed since local midnight: the seed taken at start-up.
