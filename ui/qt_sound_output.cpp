@@ -1,15 +1,30 @@
 #include "qt_sound_output.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+
+#include "effect_stream.h"
+#include "wave_pcm.h"
 
 namespace duzuverezur {
 
 namespace {
 
 const char* const SoundNames[] = {"CHANGE", "FEHLER", "KLICK", "TURN", "SIEG", "VERLOREN", "LOOSE"};
+
+// About 60 ms of sound: how long a cut-off sound may still be heard.
+constexpr int SinkBufferBytes = 2 * WaveSampleRate * 6 / 100;
+
+// A stream that stands still costs no processor time, but starting it again waits for the
+// sound server; so it pauses only once the game has been quiet for a while.
+constexpr int QuietMillisecondsBeforePause = 10'000;
+
+int DurationMilliseconds(const QByteArray& samples) {
+    return static_cast<int>(samples.size() / 2 * 1000 / WaveSampleRate);
+}
 
 }  // namespace
 
@@ -19,7 +34,11 @@ QString SoundResourceName(std::string_view name) {
 
 QtSoundOutput::QtSoundOutput() = default;
 
-QtSoundOutput::~QtSoundOutput() { qDeleteAll(effects_); }
+QtSoundOutput::~QtSoundOutput() {
+    if (sink_) {
+        sink_->stop();
+    }
+}
 
 void QtSoundOutput::Preload() {
     if (loaded_) {
@@ -28,33 +47,47 @@ void QtSoundOutput::Preload() {
     loaded_ = true;
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     // No device, no sound server: the game goes on silently, without a warning per click.
-    hasOutput_ = !output.isNull();
-    if (!hasOutput_) {
+    if (output.isNull()) {
+        return;
+    }
+    QAudioFormat format;
+    format.setSampleRate(WaveSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!output.isFormatSupported(format)) {
         return;
     }
     for (const char* name : SoundNames) {
-        auto* effect = new QSoundEffect(output);
-        effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(QLatin1String(name))));
-        effects_.insert(QString::fromLatin1(name), effect);
+        QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
+        if (file.open(QIODevice::ReadOnly)) {
+            if (const auto samples = Wave8BitMonoToPcm16(file.readAll())) {
+                effects_.insert(QString::fromLatin1(name), *samples);
+            }
+        }
     }
-}
-
-QSoundEffect* QtSoundOutput::Effect(const QString& resourceName) {
-    Preload();
-    return effects_.value(resourceName, nullptr);
+    stream_ = std::make_unique<EffectStream>();
+    sink_ = std::make_unique<QAudioSink>(output, format);
+    sink_->setBufferSize(SinkBufferBytes);
+    sink_->start(stream_.get());
+    sink_->suspend();
+    quiet_.setSingleShot(true);
+    QObject::connect(&quiet_, &QTimer::timeout, sink_.get(), [this] { sink_->suspend(); });
 }
 
 void QtSoundOutput::PlaySound(std::string_view name) {
-    QSoundEffect* next = Effect(SoundResourceName(name));
-    if (!next) {
+    Preload();
+    if (!stream_) {
         return;
     }
-    // Only one sound at a time: the newest request wins, nothing queues.
-    if (playing_) {
-        playing_->stop();
+    const auto effect = effects_.constFind(SoundResourceName(name));
+    if (effect != effects_.constEnd()) {
+        // Only one sound at a time: the newest request wins, nothing queues.
+        stream_->Start(*effect);
+        if (sink_->state() == QAudio::SuspendedState) {
+            sink_->resume();
+        }
+        quiet_.start(DurationMilliseconds(*effect) + QuietMillisecondsBeforePause);
     }
-    next->play();
-    playing_ = next;
 }
 
 }  // namespace duzuverezur

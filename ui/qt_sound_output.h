@@ -2,20 +2,25 @@
 
 #include <QHash>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <string_view>
 
 #include "sound_output.h"
 
-class QSoundEffect;
+class QAudioSink;
 
 namespace duzuverezur {
 
-// Plays the sounds compiled into the executable through Qt Multimedia. The seven effects are
-// decoded once, by Preload(), which the program calls after its window has first been painted;
-// a request returns at once and cuts off the sound still playing. Without an audio output the
-// requests are dropped quietly.
+class EffectStream;
+
+// Plays the sounds compiled into the executable. One audio stream stays open from Preload()
+// on, which the program calls once its window is on the screen; a request only tells that
+// stream which samples come next, so it returns at once and cuts off the sound still playing,
+// without a round trip to the sound server (but for the first request after a long quiet
+// spell, which starts the paused stream again). Without an audio output requests are dropped
+// quietly.
 class QtSoundOutput final : public SoundOutput {
 public:
     QtSoundOutput();
@@ -25,12 +30,11 @@ public:
     void PlaySound(std::string_view name) override;
 
 private:
-    QSoundEffect* Effect(const QString& resourceName);
-
     bool loaded_ = false;
-    bool hasOutput_ = false;
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* playing_ = nullptr;
+    QHash<QString, QByteArray> effects_;  // 16-bit samples by resource name
+    std::unique_ptr<EffectStream> stream_;
+    std::unique_ptr<QAudioSink> sink_;
+    QTimer quiet_;  // pauses the stream once the game has been quiet for a while
 };
 
 // The resource name of a requested sound: the lookup ignores case ("klick" finds "KLICK").
