@@ -99,7 +99,10 @@ void TForm1::CreateCounters() {
         auto* label = new QLabel(QString::fromUtf8(counter.caption), client_);
         label->setObjectName(QString::fromLatin1(counter.labelName));
         label->setFont(MsSansSerif(11, true));
-        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        // White on the picture: labels draw no background of their own.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
         // The caption may grow past its box to the right, over the calm wall, but never wraps.
         label->setGeometry(512, counter.top, counter.labelWidth, 13);
         label->adjustSize();
