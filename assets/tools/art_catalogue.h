@@ -9,14 +9,14 @@
 
 namespace art {
 
-struct PictureSpec {
+struct PictureEntry {
     std::string_view name;  // source is <name>.svg, output <name>.bmp
     int width;
     int height;
     bool keyed;
 };
 
-inline constexpr std::array<PictureSpec, 21> kPictures{{
+inline constexpr std::array<PictureEntry, 21> kPictures{{
     {"background", 600, 450, false},
     {"s1", 30, 30, true},   {"s2", 30, 30, true},   {"s3", 30, 30, true},
     {"s4", 30, 30, true},   {"s5", 30, 30, true},   {"s6", 30, 30, true},

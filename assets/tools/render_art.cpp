@@ -47,11 +47,11 @@ void writeBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
 QString name(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
 
 void renderPictures(const QDir& source, const QDir& output) {
-    for (const art::PictureSpec& spec : art::kPictures) {
-        const QImage image = render(source.filePath(name(spec.name) + ".svg"), spec.width, spec.height);
-        const art::QuantiseInput input = spec.keyed ? art::keyOnBlack(image) : art::flattenOnBlack(image);
+    for (const art::PictureEntry& picture : art::kPictures) {
+        const QImage image = render(source.filePath(name(picture.name) + ".svg"), picture.width, picture.height);
+        const art::QuantiseInput input = picture.keyed ? art::keyOnBlack(image) : art::flattenOnBlack(image);
         const art::IndexedImage indexed = art::quantise(input, {256, true});
-        writeBytes(output.filePath(name(spec.name) + ".bmp"), art::encodeBmp8(indexed));
+        writeBytes(output.filePath(name(picture.name) + ".bmp"), art::encodeBmp8(indexed));
     }
 
     const QString icon = name(art::kIconName);
