@@ -20,9 +20,11 @@ void FilterHarmless(QtMsgType type, const QMessageLogContext& context, const QSt
         "This plugin does not support grabbing the keyboard",
         "QSocketNotifier: Can only be used with threads started with QThread",
     };
-    for (const char* text : harmless) {
-        if (message.contains(QLatin1String(text))) {
-            return;
+    if (type == QtWarningMsg) {
+        for (const char* text : harmless) {
+            if (message.contains(QLatin1String(text))) {
+                return;
+            }
         }
     }
     defaultHandler(type, context, message);
