@@ -3,21 +3,27 @@
 #include <algorithm>
 #include <cstring>
 
+#include "wave_pcm.h"
+
 namespace duzuverezur {
 
-void EffectStream::Start(const QByteArray& samples) {
+void EffectStream::Start(QByteArrayView samples8) {
     const QMutexLocker lock(&mutex_);
-    samples_ = samples;
-    offset_ = 0;
+    samples_ = samples8;
+    next_ = 0;
 }
 
 qint64 EffectStream::readData(char* data, qint64 maxSize) {
     const QMutexLocker lock(&mutex_);
-    const qint64 fromSound = std::min(maxSize, samples_.size() - offset_);
-    std::memcpy(data, samples_.constData() + offset_, static_cast<std::size_t>(fromSound));
-    offset_ += fromSound;
-    std::memset(data + fromSound, 0, static_cast<std::size_t>(maxSize - fromSound));
-    return maxSize;
+    const qint64 samples = maxSize / 2;
+    const qint64 fromSound = std::min(samples, samples_.size() - next_);
+    for (qint64 i = 0; i < fromSound; ++i) {
+        const qint16 sample = ToPcm16(static_cast<unsigned char>(samples_[next_ + i]));
+        std::memcpy(data + 2 * i, &sample, sizeof sample);
+    }
+    next_ += fromSound;
+    std::memset(data + 2 * fromSound, 0, static_cast<std::size_t>(2 * (samples - fromSound)));
+    return 2 * samples;
 }
 
 }  // namespace duzuverezur

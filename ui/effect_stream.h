@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QMutex>
 
 namespace duzuverezur {
 
-// The samples the audio output pulls: the current sound, then silence. The output may pull
-// from a thread of its own, hence the lock.
+// The samples the audio output pulls, as signed 16-bit: the current sound, then silence. The
+// sounds stay 8-bit where they are, in the executable's resources, and are widened as they
+// are read. The output may pull from a thread of its own, hence the lock.
 class EffectStream final : public QIODevice {
 public:
     // Opens itself unbuffered: a read-ahead of silence would hold back the next sound.
     EffectStream() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
 
-    // The newest sound replaces the one still playing, from its first sample.
-    void Start(const QByteArray& samples);
+    // The newest sound replaces the one still playing, from its first sample. The 8-bit
+    // samples must outlive the stream's use of them.
+    void Start(QByteArrayView samples8);
 
     bool isSequential() const override { return true; }
 
@@ -24,8 +26,8 @@ protected:
 
 private:
     QMutex mutex_;
-    QByteArray samples_;
-    qint64 offset_ = 0;
+    QByteArrayView samples_;
+    qsizetype next_ = 0;
 };
 
 }  // namespace duzuverezur

@@ -3,7 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QFile>
+#include <QResource>
 #include <QMediaDevices>
 
 #include "effect_stream.h"
@@ -22,8 +22,8 @@ constexpr int SinkBufferBytes = 2 * WaveSampleRate * 6 / 100;
 // sound server; so it pauses only once the game has been quiet for a while.
 constexpr int QuietMillisecondsBeforePause = 10'000;
 
-int DurationMilliseconds(const QByteArray& samples) {
-    return static_cast<int>(samples.size() / 2 * 1000 / WaveSampleRate);
+int DurationMilliseconds(QByteArrayView samples8) {
+    return static_cast<int>(samples8.size() * 1000 / WaveSampleRate);
 }
 
 }  // namespace
@@ -58,11 +58,15 @@ void QtSoundOutput::Preload() {
         return;
     }
     for (const char* name : SoundNames) {
-        QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
-        if (file.open(QIODevice::ReadOnly)) {
-            if (const auto samples = Wave8BitMonoToPcm16(file.readAll())) {
-                effects_.insert(QString::fromLatin1(name), *samples);
-            }
+        const QResource resource(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
+        // Uncompressed resources are played straight from the executable's mapped image;
+        // compressed ones are unpacked once.
+        const QByteArray file = resource.compressionAlgorithm() == QResource::NoCompression
+                                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                              static_cast<qsizetype>(resource.size()))
+                                    : resource.uncompressedData();
+        if (const auto samples = Wave8BitMonoSamples(file)) {
+            effects_.insert(QString::fromLatin1(name), {file, *samples});
         }
     }
     stream_ = std::make_unique<EffectStream>();
@@ -82,11 +86,11 @@ void QtSoundOutput::PlaySound(std::string_view name) {
     const auto effect = effects_.constFind(SoundResourceName(name));
     if (effect != effects_.constEnd()) {
         // Only one sound at a time: the newest request wins, nothing queues.
-        stream_->Start(*effect);
+        stream_->Start(effect->samples);
         if (sink_->state() == QAudio::SuspendedState) {
             sink_->resume();
         }
-        quiet_.start(DurationMilliseconds(*effect) + QuietMillisecondsBeforePause);
+        quiet_.start(DurationMilliseconds(effect->samples) + QuietMillisecondsBeforePause);
     }
 }
 

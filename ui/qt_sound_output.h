@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QTimer>
@@ -31,7 +33,11 @@ public:
 
 private:
     bool loaded_ = false;
-    QHash<QString, QByteArray> effects_;  // 16-bit samples by resource name
+    struct Effect {
+        QByteArray file;         // the WAVE file, mostly a view of the executable's resource
+        QByteArrayView samples;  // its 8-bit samples
+    };
+    QHash<QString, Effect> effects_;  // by resource name
     std::unique_ptr<EffectStream> stream_;
     std::unique_ptr<QAudioSink> sink_;
     QTimer quiet_;  // pauses the stream once the game has been quiet for a while

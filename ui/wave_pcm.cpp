@@ -14,8 +14,8 @@ std::uint16_t Le16(const char* p) { return qFromLittleEndian<std::uint16_t>(p); 
 
 }  // namespace
 
-std::optional<QByteArray> Wave8BitMonoToPcm16(const QByteArray& file) {
-    const char* bytes = file.constData();
+std::optional<QByteArrayView> Wave8BitMonoSamples(QByteArrayView file) {
+    const char* bytes = file.data();
     const qsizetype size = file.size();
     if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) {
         return std::nullopt;
@@ -34,12 +34,7 @@ std::optional<QByteArray> Wave8BitMonoToPcm16(const QByteArray& file) {
             }
             formatSeen = true;
         } else if (std::memcmp(chunk, "data", 4) == 0 && formatSeen) {
-            QByteArray pcm(length * 2, Qt::Uninitialized);
-            auto* samples = reinterpret_cast<std::int16_t*>(pcm.data());
-            for (qsizetype i = 0; i < length; ++i) {
-                samples[i] = static_cast<std::int16_t>((static_cast<unsigned char>(chunk[8 + i]) - 128) * 256);
-            }
-            return pcm;
+            return QByteArrayView(chunk + 8, length);
         }
         at += 8 + length + (length & 1);  // chunks of odd length carry a pad byte
     }

@@ -11,9 +11,9 @@
 namespace duzuverezur {
 namespace {
 
-QByteArray Samples(std::initializer_list<std::int16_t> values) {
-    return QByteArray(reinterpret_cast<const char*>(std::data(values)), static_cast<qsizetype>(values.size() * 2));
-}
+// 8-bit unsigned samples, as the sound files hold them; 128 is silence.
+const QByteArray SoundA("\x81\x82\x83\x84\x85", 5);
+const QByteArray SoundB("\x7F\x00", 2);
 
 std::vector<std::int16_t> Pull(EffectStream& stream, int samples) {
     QByteArray bytes = stream.read(samples * 2);
@@ -25,14 +25,20 @@ TEST(EffectStream, PlaysASoundThenSilenceAndTheNewestRequestCutsTheOldOneOff) {
     EffectStream stream;
     EXPECT_EQ(Pull(stream, 3), (std::vector<std::int16_t>{0, 0, 0})) << "silence before any sound";
 
-    stream.Start(Samples({10, 11, 12, 13, 14}));
-    EXPECT_EQ(Pull(stream, 2), (std::vector<std::int16_t>{10, 11}));
-    stream.Start(Samples({20, 21}));
-    EXPECT_EQ(Pull(stream, 4), (std::vector<std::int16_t>{20, 21, 0, 0})) << "nothing of the old sound queues";
+    stream.Start(SoundA);
+    EXPECT_EQ(Pull(stream, 2), (std::vector<std::int16_t>{256, 512}));
+    stream.Start(SoundB);
+    EXPECT_EQ(Pull(stream, 4), (std::vector<std::int16_t>{-256, -32768, 0, 0})) << "nothing of the old sound queues";
     EXPECT_EQ(Pull(stream, 2), (std::vector<std::int16_t>{0, 0}));
 
-    stream.Start(Samples({20, 21}));
-    EXPECT_EQ(Pull(stream, 1), (std::vector<std::int16_t>{20})) << "a repeated sound starts from the top";
+    stream.Start(SoundB);
+    EXPECT_EQ(Pull(stream, 1), (std::vector<std::int16_t>{-256})) << "a repeated sound starts from the top";
+}
+
+TEST(EffectStream, WidensEightBitSamplesToSixteenBit) {
+    EXPECT_EQ(ToPcm16(128), 0);
+    EXPECT_EQ(ToPcm16(255), 127 * 256);
+    EXPECT_EQ(ToPcm16(0), -128 * 256);
 }
 
 // A minimal file: RIFF header, an 18-byte fmt chunk, a fact chunk, then the data chunk.
@@ -64,23 +70,20 @@ QByteArray WaveFile(std::uint16_t bitsPerSample, std::uint32_t rate, const QByte
     return file + body;
 }
 
-TEST(WaveDecoding, TurnsUnsignedEightBitSamplesIntoSignedSixteenBitOnes) {
-    const auto pcm = Wave8BitMonoToPcm16(WaveFile(8, 22050, QByteArray("\x80\xFF\x00", 3)));
-    ASSERT_TRUE(pcm);
-    const auto* samples = reinterpret_cast<const std::int16_t*>(pcm->constData());
-    ASSERT_EQ(pcm->size(), 6);
-    EXPECT_EQ(samples[0], 0);
-    EXPECT_EQ(samples[1], 127 * 256);
-    EXPECT_EQ(samples[2], -128 * 256);
+TEST(WaveDecoding, FindsTheSamplesBehindTheFormatAndFactChunks) {
+    const QByteArray file = WaveFile(8, 22050, QByteArray("\x80\xFF\x00", 3));
+    const auto samples = Wave8BitMonoSamples(file);
+    ASSERT_TRUE(samples);
+    EXPECT_EQ(samples->toByteArray(), QByteArray("\x80\xFF\x00", 3));
 }
 
 TEST(WaveDecoding, RefusesWhatIsNotEightBitMonoAtTheGamesRate) {
-    EXPECT_FALSE(Wave8BitMonoToPcm16(WaveFile(16, 22050, QByteArray(4, '\0'))));
-    EXPECT_FALSE(Wave8BitMonoToPcm16(WaveFile(8, 44100, QByteArray(4, '\0'))));
-    EXPECT_FALSE(Wave8BitMonoToPcm16(QByteArray("RIFF")));
+    EXPECT_FALSE(Wave8BitMonoSamples(WaveFile(16, 22050, QByteArray(4, '\0'))));
+    EXPECT_FALSE(Wave8BitMonoSamples(WaveFile(8, 44100, QByteArray(4, '\0'))));
+    EXPECT_FALSE(Wave8BitMonoSamples(QByteArray("RIFF")));
     QByteArray cut = WaveFile(8, 22050, QByteArray(100, '\x80'));
     cut.chop(10);
-    EXPECT_FALSE(Wave8BitMonoToPcm16(cut)) << "a data chunk longer than the file";
+    EXPECT_FALSE(Wave8BitMonoSamples(cut)) << "a data chunk longer than the file";
 }
 
 TEST(WaveDecoding, ReadsEveryShippedSoundWhole) {
@@ -90,9 +93,10 @@ TEST(WaveDecoding, ReadsEveryShippedSoundWhole) {
     for (const auto& [name, samples] : sounds) {
         QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        const auto pcm = Wave8BitMonoToPcm16(file.readAll());
-        ASSERT_TRUE(pcm) << name;
-        EXPECT_EQ(pcm->size(), samples * 2) << name;
+        const QByteArray bytes = file.readAll();
+        const auto found = Wave8BitMonoSamples(bytes);
+        ASSERT_TRUE(found) << name;
+        EXPECT_EQ(found->size(), samples) << name;
     }
 }
 

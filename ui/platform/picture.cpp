@@ -25,18 +25,25 @@ Picture::Picture(QWidget* parent, const QString& name, int tag) : QWidget(parent
 
 void Picture::setTransparent(bool transparent) {
     transparent_ = transparent;
+    if (transparent_ && masked_.isNull()) {
+        masked_ = WithoutLowerLeftColour(bitmap_);
+    }
     update();
 }
 
 void Picture::loadBitmap(const QPixmap& bitmap) {
     bitmap_ = bitmap;
-    masked_ = WithoutLowerLeftColour(bitmap);
+    // An opaque picture never needs the mask; the background is the largest bitmap of all.
+    masked_ = transparent_ ? WithoutLowerLeftColour(bitmap) : QPixmap();
     update();
 }
 
 void Picture::assign(const Picture& other) {
     bitmap_ = other.bitmap_;
     masked_ = other.masked_;
+    if (transparent_ && masked_.isNull()) {
+        masked_ = WithoutLowerLeftColour(bitmap_);  // copied from an opaque picture
+    }
     update();
 }
 

@@ -8,8 +8,8 @@ namespace duzuverezur {
 // A picture control: shows a bitmap opaque or transparent, can take a copy of another
 // control's picture, and reports the release of any mouse button inside its rectangle,
 // over transparent parts too. Transparent leaves out every pixel of the colour of the
-// bitmap's lower-left pixel; that mask is made once, when a bitmap is loaded, and travels
-// with every copy.
+// bitmap's lower-left pixel; that mask is made once, when a bitmap is loaded into a
+// transparent picture, and travels with every copy.
 class Picture : public QWidget {
     Q_OBJECT
 
