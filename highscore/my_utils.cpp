@@ -17,7 +17,7 @@ constexpr const char* EntryCaption = "Highscoreeintrag";
 constexpr const char* EntryPrompt = "Bitte Name angeben";
 constexpr int TemporaryNameAttempts = 100;
 
-// Places are 1-based in the game's words; -1 when the score places nowhere.
+// The index of the place a score takes (0 for the first place), or -1 when it places nowhere.
 int PlaceFor(const HighscoreTable& table, std::int32_t points) {
     for (int place = 0; place < HighscorePlaces; ++place) {
         if (table[place].Points <= points) {
