@@ -36,8 +36,40 @@ void FillTableWithOtherEntries(HighscoreFile& highscores) {
     }
 }
 
+// The disks the faults happen on, each a private tmpfs mounted over the test's directory in
+// the child; an empty result means the disk is ready, anything else why it cannot be had.
+std::string FullEmptyDisk() {
+    if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
+        return reason;
+    }
+    FillDisk();
+    return {};
+}
+
+std::string FullDiskHoldingOriginal() {
+    if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
+        return reason;
+    }
+    WriteBytes(Original);
+    FillDisk();
+    return {};
+}
+
+std::string ReadOnlyDiskHoldingOriginal() {
+    if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
+        return reason;
+    }
+    WriteBytes(Original);
+    return RemountHereReadOnly();
+}
+
 class DiskFault : public InFreshDirectory {
 protected:
+    void WriteOtherTable() {
+        FillTableWithOtherEntries(highscores_);
+        highscores_.WriteHighscoreFile();
+    }
+
     ChildOutcome Run(const std::function<std::string()>& prepare, const std::function<void()>& step) {
         ChildOutcome outcome = RunInChild(prepare, step);
         EXPECT_EQ(outcome.unexpected, "");
@@ -52,18 +84,8 @@ protected:
 
 TEST_F(DiskFault, AFullDiskFailsTheWriteWithDiskFullAndKeepsTheOldFileByteForByte) {
     const ChildOutcome outcome = Run(
-        [] {
-            if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
-                return reason;
-            }
-            WriteBytes(Original);
-            FillDisk();
-            return std::string();
-        },
-        [this] {
-            FillTableWithOtherEntries(highscores_);
-            highscores_.WriteHighscoreFile();
-        });
+        FullDiskHoldingOriginal,
+        [this] { WriteOtherTable(); });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
     EXPECT_EQ(outcome.errorNumber, 101);
     EXPECT_EQ(outcome.errorText, "Zu wenig Speicherplatz");
@@ -73,13 +95,7 @@ TEST_F(DiskFault, AFullDiskFailsTheWriteWithDiskFullAndKeepsTheOldFileByteForByt
 
 TEST_F(DiskFault, AFullDiskLeavesNoFileAtAllWhenTheFirstFileCannotBeCreated) {
     const ChildOutcome outcome = Run(
-        [] {
-            if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
-                return reason;
-            }
-            FillDisk();
-            return std::string();
-        },
+        FullEmptyDisk,
         [this] { highscores_.EnsureHighscoreFile(); });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
     EXPECT_EQ(outcome.errorNumber, 101);
@@ -89,14 +105,7 @@ TEST_F(DiskFault, AFullDiskLeavesNoFileAtAllWhenTheFirstFileCannotBeCreated) {
 
 TEST_F(DiskFault, AFullDiskLosesTheNewEntryButNotTheTable) {
     const ChildOutcome outcome = Run(
-        [] {
-            if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
-                return reason;
-            }
-            WriteBytes(Original);
-            FillDisk();
-            return std::string();
-        },
+        FullDiskHoldingOriginal,
         [this] {
             ScriptedDialogs dialogs;
             dialogs.names = {"Zacharias"};
@@ -110,17 +119,8 @@ TEST_F(DiskFault, AFullDiskLosesTheNewEntryButNotTheTable) {
 
 TEST_F(DiskFault, AReadOnlyDiskRefusesTheWriteAndKeepsTheOldFile) {
     const ChildOutcome outcome = Run(
-        [] {
-            if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
-                return reason;
-            }
-            WriteBytes(Original);
-            return RemountHereReadOnly();
-        },
-        [this] {
-            FillTableWithOtherEntries(highscores_);
-            highscores_.WriteHighscoreFile();
-        });
+        ReadOnlyDiskHoldingOriginal,
+        [this] { WriteOtherTable(); });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
     EXPECT_EQ(outcome.errorNumber, 5);
     EXPECT_EQ(outcome.errorText, "Dateizugriff verweigert");
@@ -130,13 +130,7 @@ TEST_F(DiskFault, AReadOnlyDiskRefusesTheWriteAndKeepsTheOldFile) {
 
 TEST_F(DiskFault, AReadOnlyDiskRefusesEvenReadingBecauseReadingOpensForWriting) {
     const ChildOutcome outcome = Run(
-        [] {
-            if (std::string reason = MountPrivateTmpfsHere(SmallDisk); !reason.empty()) {
-                return reason;
-            }
-            WriteBytes(Original);
-            return RemountHereReadOnly();
-        },
+        ReadOnlyDiskHoldingOriginal,
         [this] { highscores_.ReadHighscoreFile(); });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
     EXPECT_EQ(outcome.errorNumber, 5);
@@ -155,10 +149,7 @@ TEST_F(DiskFault, AWriteThatStoresFewerThan260BytesIsDiskFullAndKeepsTheOldFile)
             }
             return std::string();
         },
-        [this] {
-            FillTableWithOtherEntries(highscores_);
-            highscores_.WriteHighscoreFile();
-        });
+        [this] { WriteOtherTable(); });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
     EXPECT_EQ(outcome.errorNumber, 101);
     EXPECT_EQ(outcome.errorText, "Zu wenig Speicherplatz");
