@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "centre.h"
+#include "colours.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "my_utils.h"
@@ -38,9 +39,7 @@ QLabel* TableLabel(QWidget* parent, const char* name, const QString& text, Qt::A
     label->setWordWrap(false);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setFont(MsSansSerif(11, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Lime);
-    label->setPalette(palette);
+    SetColour(*label, QPalette::WindowText, Lime);
     label->setAutoFillBackground(false);
     return label;
 }
@@ -55,9 +54,7 @@ TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
     setWindowTitle(QStringLiteral("Highscore"));
     setModal(true);
     setFont(MsSansSerif(11, false));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
+    SetColour(*this, QPalette::Window, palette().color(QPalette::Button));
     setFixedSize(ClientWidth, ClientHeight);
 
     Image1 = new Picture(this, QStringLiteral("Image1"));
@@ -90,10 +87,8 @@ TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
     SpeedButton1->setAutoRaise(true);  // flat: no frame until the pointer is over it
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setFont(MsSansSerif(13, true));
-    QPalette buttonPalette = SpeedButton1->palette();
-    buttonPalette.setColor(QPalette::ButtonText, Qt::white);
-    buttonPalette.setColor(QPalette::WindowText, Qt::white);
-    SpeedButton1->setPalette(buttonPalette);
+    SetColour(*SpeedButton1, QPalette::ButtonText, Qt::white);
+    SetColour(*SpeedButton1, QPalette::WindowText, Qt::white);
     SpeedButton1->setAutoFillBackground(false);
     SpeedButton1->setGeometry(159, 240, 81, 25);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm5::SpeedButton1Click);

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "centre.h"
+#include "colours.h"
 #include "fonts.h"
 #include "picture.h"
 
@@ -17,9 +18,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QF
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    SetColour(*label, QPalette::WindowText, colour);
     return label;
 }
 
@@ -33,9 +32,7 @@ TForm2::TForm2() {
     setFixedSize(400, 449);
     CentreOnScreen(*this);
     setFont(MsSansSerif(11));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
+    SetColour(*this, QPalette::Window, Qt::black);
     setAutoFillBackground(true);
 
     QFont titleFont = Arial(16, true);
@@ -62,10 +59,8 @@ TForm2::TForm2() {
     SpeedButton1->setAutoRaise(true);  // flat until the pointer is over it
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setFont(MsSansSerif(24, true));
-    QPalette buttonPalette = SpeedButton1->palette();
-    buttonPalette.setColor(QPalette::ButtonText, QColor(0, 255, 0));
-    buttonPalette.setColor(QPalette::Button, Qt::black);
-    SpeedButton1->setPalette(buttonPalette);
+    SetColour(*SpeedButton1, QPalette::ButtonText, QColor(0, 255, 0));
+    SetColour(*SpeedButton1, QPalette::Button, Qt::black);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
 }
 

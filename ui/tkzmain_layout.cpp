@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "board_layout.h"
+#include "colours.h"
 #include "fonts.h"
 #include "panel.h"
 #include "tkzmain.h"
@@ -100,9 +101,7 @@ void TForm1::CreateCounters() {
         label->setObjectName(QString::fromLatin1(counter.labelName));
         label->setFont(MsSansSerif(11, true));
         // White on the picture: labels draw no background of their own.
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(palette);
+        SetColour(*label, QPalette::WindowText, Qt::white);
         // The caption may grow past its box to the right, over the calm wall, but never wraps.
         label->setGeometry(512, counter.top, counter.labelWidth, 13);
         label->adjustSize();
