@@ -35,7 +35,7 @@ void TForm1::FormCreate() {
     help_.setHelpFile(QStringLiteral("RUR.HLP"));
     FirstActivation = true;
     game_.SetMoveBudget(BudgetLeicht);
-    services_.random.Seed(MillisecondsSinceMidnight());
+    services_.random.Seed(services_.seedClock());
 }
 
 bool TForm1::event(QEvent* event) {
