@@ -25,6 +25,7 @@ done
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/duzuverezur-e2e.XXXXXX")
 E2E_SESSION_PIDS=()   # Xvfb, openbox: ended when the session ends
 E2E_GAME_PID=
+E2E_GAME_ENV=()      # NAME=VALUE settings for the game's environment
 E2E_STEP=0
 E2E_LAST_SELECTION=0
 
@@ -124,7 +125,7 @@ e2e_start_game() {
     local runtime
     runtime=$(mktemp -d "$E2E_TMP/runtime.XXXXXX")
     chmod 700 "$runtime"
-    (cd "$E2E_WORK" && XDG_RUNTIME_DIR=$runtime exec "$E2E_GAME") >"$E2E_TMP/game.log" 2>&1 &
+    (cd "$E2E_WORK" && XDG_RUNTIME_DIR=$runtime exec env "${E2E_GAME_ENV[@]}" "$E2E_GAME") >"$E2E_TMP/game.log" 2>&1 &
     E2E_GAME_PID=$!
 }
 
@@ -256,11 +257,13 @@ e2e_expect_eq() {  # WHAT ACTUAL EXPECTED
 
 # --- Steps that several scripts share ---
 
-# A highscore file with entries of its own, so that a rewrite would show.
+# A highscore file with entries of its own, so that a rewrite would show: five "NAME POINTS"
+# arguments, or the five entries below.
 e2e_prepare_highscores() {
     e2e_new_workdir
-    local name points
-    for entry in "Anna 900" "Bert 700" "Carla 500" "Dora 300" "Emil 100"; do
+    local name points entries=("$@")
+    ((${#entries[@]} > 0)) || entries=("Anna 900" "Bert 700" "Carla 500" "Dora 300" "Emil 100")
+    for entry in "${entries[@]}"; do
         name=${entry% *} points=${entry#* }
         printf "\\x$(printf %02x ${#name})%s" "$name"
         head -c $((255 - ${#name})) /dev/zero
