@@ -289,17 +289,21 @@ e2e_close_info() {
     e2e_wait_active "$MAIN"
 }
 
-# e2e_expect_quiet_end WHAT [asking]: the game ends within three seconds, never asks (unless it
-# was asking already), exits with 0 and leaves the highscore file as it was.
+# e2e_expect_quiet_end WHAT [asking] [SECONDS]: the session has just been ended under the game;
+# it is gone within SECONDS (three unless told), never asks (unless it was asking already),
+# exits with 0 and leaves the highscore file as it was.
 e2e_expect_quiet_end() {
-    local what=$1 asking=${2:-} tries=60
+    local what=$1 asking=${2:-} seconds=${3:-3} tries
+    tries=$((seconds * 20))
     while e2e_game_running && ((tries-- > 0)); do
-        [[ -n $asking || -z $(e2e_find_window '^Bestätigung$') ]] ||
-            e2e_fail "$what: the closing question appeared"
+        [[ -n $asking || -z $(e2e_find_window '^Bestätigung$') ]] || e2e_fail "$what: the closing question appeared"
         sleep 0.05
     done
-    e2e_wait_game_exit 1
-    e2e_expect_eq "$what: exit code" "$E2E_EXIT_CODE" 0
-    cmp -s "$E2E_WORK/Highscore.hsf" "$E2E_TMP/Highscore.hsf.before" ||
-        e2e_fail "$what: Highscore.hsf was changed"
+    e2e_game_running && e2e_fail "$what: the game still runs ${seconds} s later"
+    local rc=0
+    wait "$E2E_GAME_PID" || rc=$?
+    E2E_GAME_PID=
+    e2e_expect_eq "$what: exit code" "$rc" 0
+    cmp -s "$E2E_WORK/Highscore.hsf" "$E2E_TMP/Highscore.hsf.before" || e2e_fail "$what: Highscore.hsf was changed"
 }
+

@@ -60,23 +60,11 @@ play_to_game_over() {
     e2e_snap game-over
 }
 
-# end_session_now SIGNAL WHAT [asking]: sends the signal and expects the program gone within a
-# second, never having asked to close (unless a confirmation box was open already), with exit
-# code 0 and the highscore file as it was.
+# end_session_now SIGNAL WHAT [asking]: ends the session with the signal; the game must be gone
+# within a second.
 end_session_now() {
-    local signal=$1 what=$2 asking=${3:-} tries=20
-    kill -"$signal" "$E2E_GAME_PID"
-    while e2e_game_running && ((tries-- > 0)); do
-        [[ -n $asking || -z $(e2e_find_window '^Bestätigung$') ]] || e2e_fail "$what: the closing question appeared"
-        sleep 0.05
-    done
-    e2e_game_running && e2e_fail "$what: the game still runs a second after SIG$signal"
-    local rc=0
-    wait "$E2E_GAME_PID" || rc=$?
-    E2E_GAME_PID=
-    e2e_expect_eq "$what: exit code" "$rc" 0
-    cmp -s "$E2E_WORK/Highscore.hsf" "$E2E_TMP/Highscore.hsf.before" ||
-        e2e_fail "$what: Highscore.hsf was changed"
+    kill -"$1" "$E2E_GAME_PID"
+    e2e_expect_quiet_end "$2" "${3:-}" 1
 }
 
 e2e_start_session 1024x768

@@ -31,21 +31,6 @@ wait_for_session_manager() {
     e2e_fail "the session manager did not report /$pattern/; it reported: $(tr '\n' '|' <"$E2E_TMP/sm.out")"
 }
 
-# expect_gone_within_a_second WHAT [asking]
-expect_gone_within_a_second() {
-    local what=$1 asking=${2:-} tries=20
-    while e2e_game_running && ((tries-- > 0)); do
-        [[ -n $asking || -z $(e2e_find_window '^Bestätigung$') ]] || e2e_fail "$what: the closing question appeared"
-        sleep 0.05
-    done
-    e2e_game_running && e2e_fail "$what: the game still runs a second after the log-off"
-    local rc=0
-    wait "$E2E_GAME_PID" || rc=$?
-    E2E_GAME_PID=
-    e2e_expect_eq "$what: exit code" "$rc" 0
-    cmp -s "$E2E_WORK/Highscore.hsf" "$E2E_TMP/Highscore.hsf.before" || e2e_fail "$what: Highscore.hsf was changed"
-}
-
 e2e_start_session 1024x768
 start_session_manager
 
@@ -69,7 +54,7 @@ wmctrl -i -c "$MAIN"
 e2e_wait_window '^Bestätigung$' 5
 echo logoff >&5
 wait_for_session_manager '^died$'
-expect_gone_within_a_second "a log-off over the closing question" asking
+e2e_expect_quiet_end "a log-off over the closing question" asking 1
 
 e2e_log "a log-off during a game"
 e2e_prepare_highscores
@@ -79,7 +64,7 @@ e2e_close_info
 xdotool key alt+s n
 echo logoff >&5
 wait_for_session_manager '^died$' 1
-expect_gone_within_a_second "a log-off during a game"
+e2e_expect_quiet_end "a log-off during a game" "" 1
 e2e_end_session
 
 e2e_log "passed"

@@ -62,14 +62,20 @@ void SaveYourselfDone(SmsConn connection, SmPointer, Bool) {
     }
 }
 
-void CloseConnection(SmsConn connection, SmPointer, int count, char** reasons) {
-    SmFreeReasons(count, reasons);
-    SmsCleanUp(connection);
+void DropClient() {
+    if (client) {
+        SmsCleanUp(client);
+    }
     IceSetShutdownNegotiation(clientIce, False);
     IceCloseConnection(clientIce);
     client = nullptr;
     clientIce = nullptr;
     Report("closed");
+}
+
+void CloseConnection(SmsConn, SmPointer, int count, char** reasons) {
+    SmFreeReasons(count, reasons);
+    DropClient();
 }
 
 void SetProperties(SmsConn, SmPointer, int count, SmProp** properties) {
@@ -177,14 +183,7 @@ int main() {
         }
         if (clientIce && fds.size() > 1 + static_cast<std::size_t>(listenCount) && (fds.back().revents & (POLLIN | POLLHUP))) {
             if (IceProcessMessages(clientIce, nullptr, nullptr) == IceProcessMessagesIOError) {
-                if (client) {
-                    SmsCleanUp(client);
-                }
-                IceSetShutdownNegotiation(clientIce, False);
-                IceCloseConnection(clientIce);
-                client = nullptr;
-                clientIce = nullptr;
-                Report("closed");
+                DropClient();
             }
         }
     }
