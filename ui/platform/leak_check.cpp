@@ -12,6 +12,15 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#ifdef DUZUVEREZUR_LEAK_CHECK
+// Libraries below Qt that keep a little memory to the end of the process, to no harm: the D-Bus
+// library (without dbus_shutdown) and fontconfig's caches. Nothing of the game's own is listed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace duzuverezur {
 
 void RunLeakCheck() {

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <QtDebug>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,12 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 volatile std::sig_atomic_t signalPending = 0;
+bool sessionEnding = false;
+
+[[noreturn]] void EndProcessNow() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
 
 void OnSignal(int) {
     // Only async-signal-safe work here; the event loop picks the byte up. A second signal
@@ -30,22 +38,29 @@ void OnSignal(int) {
 }
 
 void EndSession() {
+    sessionEnding = true;
     if (QApplication::activeModalWidget() != nullptr) {
         EndProcessNow();
     }
     QCoreApplication::exit(0);
 }
 
-// The session manager's "die" reaches the program as a Quit event to the application. Taking
-// it here keeps Qt from closing the windows one by one, which would ask the closing question.
-// The Quit that follows the last window's close (after a confirmed close) ends the same way.
+bool AnyWindowOpen() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) { return window->isVisible(); });
+}
+
+// The session manager's "die" reaches the program as a Quit event to the application while its
+// windows are open. Taking it here keeps Qt from closing them one by one, which would ask the
+// closing question. The Quit that follows the last window's close (a confirmed close) goes on
+// to Qt as usual.
 class QuitIsSessionEnd final : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::Quit) {
+        if (watched == qApp && event->type() == QEvent::Quit && AnyWindowOpen()) {
             EndSession();
             return true;
         }
@@ -55,16 +70,17 @@ protected:
 
 }  // namespace
 
-void EndProcessNow() {
-    RunLeakCheck();
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
-
 void EndQuietlyWhenSessionEnds() {
     // The game always ends with exit code 0, also when the platform plugin gives up on a
     // broken display connection with exit(1).
-    std::atexit([] { EndProcessNow(); });
+    // Sanitizer builds check for leaks first, at every end but the session's: that one has a
+    // second to go, and its teardown is the same as after a confirmed close, which is checked.
+    std::atexit([] {
+        if (!sessionEnding) {
+            RunLeakCheck();
+        }
+        EndProcessNow();
+    });
     auto* app = qApp;
     app->installEventFilter(new QuitIsSessionEnd(app));
     if (::pipe(signalPipe) != 0) {

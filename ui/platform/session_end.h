@@ -10,7 +10,4 @@ namespace duzuverezur {
 // process with code 0.
 void EndQuietlyWhenSessionEnds();
 
-// Ends the process at once with exit code 0. Sanitizer builds run their leak check first.
-[[noreturn]] void EndProcessNow();
-
 }  // namespace duzuverezur
