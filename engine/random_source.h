@@ -13,7 +13,8 @@ public:
     virtual int UniformZeroToThree() = 0;
 };
 
-// The game's generator: seeded once at start-up, then shared by every deal.
+// The game's generator: seeded once at start-up, then shared by every deal. The seed comes from
+// the caller (the window reads the clock), so the engine itself needs no clock.
 class SeededRandom final : public RandomSource {
 public:
     void Seed(std::uint32_t seed) override { engine_.seed(seed); }
@@ -27,8 +28,5 @@ private:
                                  0xefc60000, 18, 1812433253>
         engine_;
 };
-
-// Milliseconds elapsed since local midnight: the seed taken at start-up.
-std::uint32_t MillisecondsSinceMidnight();
 
 }  // namespace duzuverezur

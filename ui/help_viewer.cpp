@@ -2,9 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
+
+#include "help_file.h"
 
 namespace duzuverezur {
 
@@ -35,11 +36,12 @@ void QtHelpViewer::ShowContents(QWidget* owner, const QString& helpFile) {
         window_->setOpenExternalLinks(false);
         window_->resize(600, 640);
         QString html;
-        for (const QString& path : SearchPaths(helpFile)) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
+        QStringList places = SearchPaths(helpFile);
+        places << BuiltInHelpPath(helpFile);
+        for (const QString& path : places) {
+            if (const auto page = ReadHelpPage(path)) {
                 window_->setSearchPaths({QFileInfo(path).absolutePath()});
-                html = QString::fromUtf8(file.readAll());
+                html = *page;
                 break;
             }
         }

@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "display_opening.h"
 #include "help_viewer.h"
 #include "my_utils.h"
 #include "qt_highscore_dialogs.h"
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
     using namespace duzuverezur;
     // Whole scale factors keep the pixel pictures crisp on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    BeginOpeningTheDisplay();
     QApplication app(argc, argv);
+    EndOpeningTheDisplay();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.duzuverezur.Duzuverezur"));
     EndQuietlyWhenSessionEnds();

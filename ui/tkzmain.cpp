@@ -11,7 +11,6 @@
 #include "my_utils.h"
 #include "panel.h"
 #include "screen_check.h"
-#include "session_end.h"
 #include "sound_output.h"
 
 namespace duzuverezur {
@@ -35,7 +34,7 @@ void TForm1::FormCreate() {
     help_.setHelpFile(QStringLiteral("RUR.HLP"));
     FirstActivation = true;
     game_.SetMoveBudget(BudgetLeicht);
-    services_.random.Seed(MillisecondsSinceMidnight());
+    services_.random.Seed(services_.seedClock());
 }
 
 bool TForm1::event(QEvent* event) {
@@ -56,10 +55,6 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (SessionEnding()) {
-        event->accept();
-        return;
-    }
     bool close = false;
     RunHandler([this, &close] {
         close = duzuverezur::MessageDlg(MessageType::Confirmation, QStringLiteral("Programm beenden?"),

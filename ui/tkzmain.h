@@ -9,6 +9,7 @@
 #include "help.h"
 #include "picture.h"
 #include "random_source.h"
+#include "seed_clock.h"
 
 class QAction;
 class QLabel;
@@ -27,6 +28,7 @@ struct Form1Services {
     HelpViewer& helpViewer;
     HighscoreFile& highscores;
     HighscoreDialogs& highscoreDialogs;
+    SeedClock seedClock = MillisecondsSinceMidnight;
 };
 
 // The main window: the board pictures over the background, the three counters and the menu.

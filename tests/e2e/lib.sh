@@ -25,6 +25,7 @@ done
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/duzuverezur-e2e.XXXXXX")
 E2E_SESSION_PIDS=()   # Xvfb, openbox: ended when the session ends
 E2E_GAME_PID=
+E2E_GAME_ENV=()      # NAME=VALUE settings for the game's environment
 E2E_STEP=0
 E2E_LAST_SELECTION=0
 
@@ -124,7 +125,7 @@ e2e_start_game() {
     local runtime
     runtime=$(mktemp -d "$E2E_TMP/runtime.XXXXXX")
     chmod 700 "$runtime"
-    (cd "$E2E_WORK" && XDG_RUNTIME_DIR=$runtime exec "$E2E_GAME") >"$E2E_TMP/game.log" 2>&1 &
+    (cd "$E2E_WORK" && XDG_RUNTIME_DIR=$runtime exec env "${E2E_GAME_ENV[@]}" "$E2E_GAME") >"$E2E_TMP/game.log" 2>&1 &
     E2E_GAME_PID=$!
 }
 
@@ -256,11 +257,13 @@ e2e_expect_eq() {  # WHAT ACTUAL EXPECTED
 
 # --- Steps that several scripts share ---
 
-# A highscore file with entries of its own, so that a rewrite would show.
+# A highscore file with entries of its own, so that a rewrite would show: five "NAME POINTS"
+# arguments, or the five entries below.
 e2e_prepare_highscores() {
     e2e_new_workdir
-    local name points
-    for entry in "Anna 900" "Bert 700" "Carla 500" "Dora 300" "Emil 100"; do
+    local name points entries=("$@")
+    ((${#entries[@]} > 0)) || entries=("Anna 900" "Bert 700" "Carla 500" "Dora 300" "Emil 100")
+    for entry in "${entries[@]}"; do
         name=${entry% *} points=${entry#* }
         printf "\\x$(printf %02x ${#name})%s" "$name"
         head -c $((255 - ${#name})) /dev/zero
@@ -286,17 +289,21 @@ e2e_close_info() {
     e2e_wait_active "$MAIN"
 }
 
-# e2e_expect_quiet_end WHAT [asking]: the game ends within three seconds, never asks (unless it
-# was asking already), exits with 0 and leaves the highscore file as it was.
+# e2e_expect_quiet_end WHAT [asking] [SECONDS]: the session has just been ended under the game;
+# it is gone within SECONDS (three unless told), never asks (unless it was asking already),
+# exits with 0 and leaves the highscore file as it was.
 e2e_expect_quiet_end() {
-    local what=$1 asking=${2:-} tries=60
+    local what=$1 asking=${2:-} seconds=${3:-3} tries
+    tries=$((seconds * 20))
     while e2e_game_running && ((tries-- > 0)); do
-        [[ -n $asking || -z $(e2e_find_window '^Bestätigung$') ]] ||
-            e2e_fail "$what: the closing question appeared"
+        [[ -n $asking || -z $(e2e_find_window '^Bestätigung$') ]] || e2e_fail "$what: the closing question appeared"
         sleep 0.05
     done
-    e2e_wait_game_exit 1
-    e2e_expect_eq "$what: exit code" "$E2E_EXIT_CODE" 0
-    cmp -s "$E2E_WORK/Highscore.hsf" "$E2E_TMP/Highscore.hsf.before" ||
-        e2e_fail "$what: Highscore.hsf was changed"
+    e2e_game_running && e2e_fail "$what: the game still runs ${seconds} s later"
+    local rc=0
+    wait "$E2E_GAME_PID" || rc=$?
+    E2E_GAME_PID=
+    e2e_expect_eq "$what: exit code" "$rc" 0
+    cmp -s "$E2E_WORK/Highscore.hsf" "$E2E_TMP/Highscore.hsf.before" || e2e_fail "$what: Highscore.hsf was changed"
 }
+

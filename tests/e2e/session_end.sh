@@ -24,13 +24,13 @@ done
 xdotool mousemove --window "$MAIN" 103 $((175 + menu)) click 1 mousemove 1023 767
 e2e_snap game-before-sigterm
 kill -TERM "$E2E_GAME_PID"
-e2e_expect_quiet_end "SIGTERM during a game"
+e2e_expect_quiet_end "SIGTERM during a game" "" 1
 
 e2e_log "SIGTERM while the information dialog is open"
 e2e_prepare_highscores
 e2e_start_and_wait_for_info
 kill -TERM "$E2E_GAME_PID"
-e2e_expect_quiet_end "SIGTERM over the information dialog"
+e2e_expect_quiet_end "SIGTERM over the information dialog" "" 1
 
 e2e_log "SIGTERM while the closing question is open"
 e2e_prepare_highscores
@@ -39,7 +39,7 @@ e2e_close_info
 wmctrl -i -c "$MAIN"
 e2e_wait_window '^Bestätigung$'
 kill -TERM "$E2E_GAME_PID"
-e2e_expect_quiet_end "SIGTERM over the closing question" asking
+e2e_expect_quiet_end "SIGTERM over the closing question" asking 1
 e2e_end_session
 
 e2e_log "passed"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <string>
 
 #include "board.h"
 #include "engine_fakes.h"
@@ -73,6 +75,29 @@ TEST(AllSolved, CountsCellsWhoseFourSlotsAreEqual) {
     board.Symbols[4][4][4] = 1;  // and another, through its last side
     EXPECT_EQ(AllSolved(board), 14);
 }
+
+// A cell is solved only when all four slots agree: three of a kind and every arrangement of two
+// pairs are not.
+class AllSolvedUnequalCellTest : public ::testing::TestWithParam<std::array<std::int32_t, 4>> {};
+
+TEST_P(AllSolvedUnequalCellTest, DoesNotCountTheCell) {
+    Board board = testing::SolvedBoard();
+    auto& cell = board.Symbols[2][3];
+    for (int side = 1; side <= 4; ++side) {
+        cell[side] = GetParam()[side - 1];
+    }
+    EXPECT_EQ(AllSolved(board), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, AllSolvedUnequalCellTest,
+                         ::testing::Values(std::array{9, 7, 7, 7}, std::array{7, 9, 7, 7}, std::array{7, 7, 9, 7},
+                                           std::array{7, 7, 7, 9}, std::array{7, 7, 9, 9}, std::array{7, 9, 9, 7},
+                                           std::array{7, 9, 7, 9}),
+                         [](const auto& info) {
+                             std::string name = "Sides";
+                             for (const auto symbol : info.param) name += std::to_string(symbol);
+                             return name;
+                         });
 
 TEST(AllSolved, CountsTheUntouchedZeroBoardAsSolved) {
     EXPECT_EQ(AllSolved(Board{}), 16);

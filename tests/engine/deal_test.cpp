@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "deal.h"
 #include "engine_fakes.h"
+#include "game.h"
 
 namespace duzuverezur {
 namespace {
@@ -88,8 +90,35 @@ TEST(SeededRandom, DrawsEveryValueZeroToThreeAndRepeatsForTheSameSeed) {
     }
 }
 
-TEST(SeededRandom, SeedsFromTheMillisecondsOfTheDay) {
-    EXPECT_LT(MillisecondsSinceMidnight(), 24u * 60 * 60 * 1000);
+// The generator is seeded once, by the program's start-up; the game flow draws every deal from
+// where the last one left off and never seeds it again.
+TEST(Game, DealsEveryRoundFromTheOneSeedingAndNeverSeedsAgain) {
+    testing::RecordingHost host;
+    testing::SeedRecordingRandom random;
+    random.Seed(4711);
+    Game game(host, random);
+    std::vector<Board> deals;
+    game.NewGame();
+    deals.push_back(game.board());
+    MoveResult result;
+    for (std::int32_t move = 0; move < BudgetLeicht && result.Outcome == RoundOutcome::NoOutcome; ++move) {
+        result = game.SwivelReleased(11, MouseButton::Left);  // exchanges cells, draws nothing
+    }
+    ASSERT_EQ(result.Outcome, RoundOutcome::RoundLost);
+    game.Vergeigt();
+    deals.push_back(game.board());
+    game.NewGame();  // asks, and the host answers Yes
+    deals.push_back(game.board());
+
+    EXPECT_EQ(random.seeds, std::vector<std::uint32_t>{4711});
+    SeededRandom reference;
+    reference.Seed(4711);
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        Board expected;
+        DealBoard(expected, reference);
+        EXPECT_EQ(deals[i], expected) << "deal " << i + 1;
+    }
+    EXPECT_NE(deals[0], deals[1]);
 }
 
 }  // namespace

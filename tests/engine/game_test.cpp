@@ -33,13 +33,23 @@ protected:
         game.Gewonnen();
     }
 
+    // Exchanges the cells at a swivel until the round ends. A round that outlasts its budget is
+    // a failure here, not an endless loop.
+    MoveResult PlayUntilRoundEnds(SwivelCode swivel) {
+        MoveResult result;
+        for (std::int32_t move = 0; move < game.counters().MoveBudget; ++move) {
+            result = game.SwivelReleased(swivel, MouseButton::Left);
+            if (result.Outcome != RoundOutcome::NoOutcome) {
+                return result;
+            }
+        }
+        ADD_FAILURE() << "the round did not end within its budget of " << game.counters().MoveBudget << " moves";
+        return result;
+    }
+
     void LoseRound() {
         game.SlotReleased(112, MouseButton::Left);
-        MoveResult result;
-        do {
-            result = game.SwivelReleased(33, MouseButton::Left);
-        } while (result.Outcome == RoundOutcome::NoOutcome);
-        ASSERT_EQ(result.Outcome, RoundOutcome::RoundLost);
+        ASSERT_EQ(PlayUntilRoundEnds(33).Outcome, RoundOutcome::RoundLost);
         ASSERT_EQ(AllSolved(game.board()), 14);
         game.Vergeigt();
     }
@@ -172,11 +182,7 @@ TEST_F(GameTest, ARoundLostWithNoSolvedCellAddsNothingButCostsALife) {
     // Break every cell: turning a solved cell changes nothing, so exchange across all rows.
     for (const SlotCode code : {112, 132, 212, 232, 312, 332, 412, 432}) game.SlotReleased(code, MouseButton::Left);
     ASSERT_EQ(AllSolved(game.board()), 0);
-    MoveResult result;
-    do {
-        result = game.SwivelReleased(11, MouseButton::Left);
-    } while (result.Outcome == RoundOutcome::NoOutcome);
-    ASSERT_EQ(result.Outcome, RoundOutcome::RoundLost);
+    ASSERT_EQ(PlayUntilRoundEnds(11).Outcome, RoundOutcome::RoundLost);
     game.Vergeigt();
     EXPECT_EQ(game.counters().Score, 0);
     EXPECT_EQ(game.counters().Lives, 4);
@@ -191,10 +197,7 @@ TEST_F(GameTest, TheFifthLostRoundEndsTheGameAndHandsTheScoreOverAfterwards) {
     host.onGameOver = [&](std::int32_t) { atGameOver = game.counters(); };
 
     game.SlotReleased(112, MouseButton::Left);
-    MoveResult result;
-    do {
-        result = game.SwivelReleased(33, MouseButton::Left);
-    } while (result.Outcome == RoundOutcome::NoOutcome);
+    ASSERT_EQ(PlayUntilRoundEnds(33).Outcome, RoundOutcome::RoundLost);
     const Board finalBoard = game.board();
     host.Clear();
     game.Vergeigt();

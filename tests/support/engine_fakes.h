@@ -54,6 +54,21 @@ private:
     int next_ = 0;
 };
 
+// The game's own generator, with a record of every seeding.
+class SeedRecordingRandom final : public RandomSource {
+public:
+    void Seed(std::uint32_t seed) override {
+        seeds.push_back(seed);
+        generator_.Seed(seed);
+    }
+    int UniformZeroToThree() override { return generator_.UniformZeroToThree(); }
+
+    std::vector<std::uint32_t> seeds;
+
+private:
+    SeededRandom generator_;
+};
+
 // Records every call of the game flow, in order, as readable lines, and answers questions.
 class RecordingHost final : public GameHost {
 public:

@@ -44,6 +44,7 @@ protected:
     SolvedDeals solvedDeals;
     SeededRandom seededRandom;
     RandomSource* random = &solvedDeals;
+    SeedClock seedClock = MillisecondsSinceMidnight;
     RecordingSound sound;
     RecordingHelpViewer helpViewer;
     std::unique_ptr<HighscoreFile> highscores;

@@ -1,0 +1,33 @@
+#include "leak_check.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DUZUVEREZUR_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define DUZUVEREZUR_LEAK_CHECK 1
+#endif
+#endif
+
+#ifdef DUZUVEREZUR_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#ifdef DUZUVEREZUR_LEAK_CHECK
+// Libraries below Qt that keep a little memory to the end of the process, to no harm: the D-Bus
+// library (without dbus_shutdown) and fontconfig's caches. Nothing of the game's own is listed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n";
+}
+#endif
+
+namespace duzuverezur {
+
+void RunLeakCheck() {
+#ifdef DUZUVEREZUR_LEAK_CHECK
+    // Honours ASAN_OPTIONS=detect_leaks; a leak ends the process with the sanitizer's exit code.
+    __lsan_do_leak_check();
+#endif
+}
+
+}  // namespace duzuverezur
