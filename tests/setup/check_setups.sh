@@ -61,7 +61,12 @@ listed_test_only=$("$tmp/tree/script/bootstrap" --list test | LC_ALL=C sort -u |
 overlap=$(LC_ALL=C comm -12 <(echo "$player") <(echo "$listed_test_only"))
 [ -z "$overlap" ] || fail "script/run installs test-only packages: $overlap"
 # When everything is there, both say nothing.
-printf '#!/bin/sh\necho installed\n' >"$tmp/bin/dpkg-query"
+cat >"$tmp/bin/dpkg-query" <<'STUB'
+#!/bin/sh
+for word in "$@"; do
+  case "$word" in -*) ;; *) echo "$word installed" ;; esac
+done
+STUB
 for script in run test; do
   out=$(INSTALL_LOG=/dev/null with_stand_ins "$tmp/tree/script/bootstrap" "$script" 2>&1)
   [ -z "$out" ] || fail "script/bootstrap $script is not quiet when everything is there: $out"
