@@ -45,9 +45,9 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++
 done
 # Installed from the package the executable is stripped, and its symbols resolve.
 dpkg-deb -x "$deb" "$tmp/root"
-file_info=$(od -An -c -N4 "$tmp/root/usr/games/duzuverezur" | tr -d ' ')
+file_info=$(od -An -c -N4 "$tmp/root/usr/games/duzuverezur" 2>/dev/null | tr -d ' ' || true)
 [ "$file_info" = 177ELF ] || fail "usr/games/duzuverezur is not an ELF executable"
-if command -v readelf >/dev/null; then
+if [ "$file_info" = 177ELF ] && command -v readelf >/dev/null; then
   ! readelf -S "$tmp/root/usr/games/duzuverezur" | grep -q '\.debug_info' || fail "the packaged executable is not stripped"
 fi
 

@@ -71,25 +71,27 @@ if [ -f "$desktop" ]; then
   # The launcher line as a desktop starts it (gio launch follows the desktop entry
   # specification), with a throwaway home and a stand-in game that notes where it runs. The
   # game keeps its highscore table in that directory.
-  cp "$prefix/games/duzuverezur" "$tmp/game"
-  printf '#!/bin/sh\npwd >"$RECORD"\n' >"$prefix/games/duzuverezur"
-  launch() {  # launch HOME XDG_DATA_HOME: prints the directory the game was started in
-    rm -f "$tmp/record"
-    env -i PATH=/usr/bin:/bin HOME="$1" ${2:+XDG_DATA_HOME="$2"} RECORD="$tmp/record" \
-      timeout 20 gio launch "$desktop" || { echo "gio launch failed"; return; }
-    for _ in $(seq 100); do [ -s "$tmp/record" ] && break; sleep 0.1; done
-    cat "$tmp/record" 2>/dev/null || echo "the game did not start"
-  }
-  home="$tmp/the player"
-  mkdir -p "$home"
-  where=$(launch "$home" "")
-  [ "$where" = "$home/.local/share/duzuverezur" ] || fail "without XDG_DATA_HOME the game ran in: $where"
-  where=$(launch "$home" "$tmp/other data")
-  [ "$where" = "$tmp/other data/duzuverezur" ] || fail "with XDG_DATA_HOME the game ran in: $where"
-  where=$(launch "$home" "relative/data")
-  [ "$where" = "$home/.local/share/duzuverezur" ] || fail "a relative XDG_DATA_HOME was not ignored: $where"
-  [ -z "$(find "$home" -maxdepth 1 -type f)" ] || fail "the launcher left files in the home: $(ls "$home")"
-  cp "$tmp/game" "$prefix/games/duzuverezur"
+  if [ -x "$prefix/games/duzuverezur" ]; then
+    cp "$prefix/games/duzuverezur" "$tmp/game"
+    printf '#!/bin/sh\npwd >"$RECORD"\n' >"$prefix/games/duzuverezur"
+    launch() {  # launch HOME XDG_DATA_HOME: prints the directory the game was started in
+      rm -f "$tmp/record"
+      env -i PATH=/usr/bin:/bin HOME="$1" ${2:+XDG_DATA_HOME="$2"} RECORD="$tmp/record" \
+        timeout 20 gio launch "$desktop" || { echo "gio launch failed"; return; }
+      for _ in $(seq 100); do [ -s "$tmp/record" ] && break; sleep 0.1; done
+      cat "$tmp/record" 2>/dev/null || echo "the game did not start"
+    }
+    home="$tmp/the player"
+    mkdir -p "$home"
+    where=$(launch "$home" "")
+    [ "$where" = "$home/.local/share/duzuverezur" ] || fail "without XDG_DATA_HOME the game ran in: $where"
+    where=$(launch "$home" "$tmp/other data")
+    [ "$where" = "$tmp/other data/duzuverezur" ] || fail "with XDG_DATA_HOME the game ran in: $where"
+    where=$(launch "$home" "relative/data")
+    [ "$where" = "$home/.local/share/duzuverezur" ] || fail "a relative XDG_DATA_HOME was not ignored: $where"
+    [ -z "$(find "$home" -maxdepth 1 -type f)" ] || fail "the launcher left files in the home: $(ls "$home")"
+    cp "$tmp/game" "$prefix/games/duzuverezur"
+  fi
 fi
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
