@@ -68,9 +68,9 @@ if [ -f "$desktop" ]; then
   # The launcher chooses the working directory; a Path= would fix one for every user.
   ! grep -q '^Path=' "$desktop" || fail "the desktop entry sets a working directory"
 
-  # The launcher line as a desktop starts it (gio launch follows the desktop entry
-  # specification), with a throwaway home and a stand-in game that notes where it runs. The
-  # game keeps its highscore table in that directory.
+  # The launcher line as a desktop starts it (gio launch unquotes the Exec key the way the
+  # desktops do), with a throwaway home and a stand-in game that notes where it runs. The game
+  # keeps its highscore table in that directory.
   if [ -x "$prefix/games/duzuverezur" ]; then
     cp "$prefix/games/duzuverezur" "$tmp/game"
     printf '#!/bin/sh\npwd >"$RECORD"\n' >"$prefix/games/duzuverezur"
