@@ -58,8 +58,8 @@ TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
 
     Image1 = new Picture(this, QStringLiteral("Image1"));
-    const QPixmap background(QStringLiteral(":/pictures/highscore.bmp"));
-    Image1->loadBitmap(background);
+    Image1->loadBitmap(ScaledBitmap::Load(QStringLiteral(":/pictures/highscore.bmp")));
+    const QPixmap& background = Image1->bitmap();
     Image1->setGeometry(0, 0, background.isNull() ? ClientWidth : background.width(),
                         background.isNull() ? ClientHeight : background.height());
 

@@ -1,7 +1,6 @@
 // The main window's fixed layout: background, board pictures, counters, hidden pictures.
 #include <QLabel>
 #include <QLayout>
-#include <QPixmap>
 
 #include "board_layout.h"
 #include "colours.h"
@@ -13,7 +12,7 @@ namespace duzuverezur {
 
 namespace {
 
-QPixmap Bitmap(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.bmp").arg(name)); }
+ScaledBitmap Bitmap(const QString& name) { return ScaledBitmap::Load(QStringLiteral(":/pictures/%1.bmp").arg(name)); }
 
 // A picture that only holds a bitmap for others to copy; it is never shown.
 Picture* HiddenPicture(QWidget* parent, const QString& name, QSize size) {

@@ -10,7 +10,7 @@
 namespace art {
 
 struct PictureEntry {
-    std::string_view name;  // source is <name>.svg, output <name>.bmp
+    std::string_view name;  // source is <name>.svg, output <name>.bmp (and <name>@2x.bmp ...)
     int width;
     int height;
     bool keyed;
@@ -28,6 +28,10 @@ inline constexpr std::array<PictureEntry, 21> kPictures{{
     {"title", 380, 285, false},
     {"highscore", 400, 300, false},
 }};
+
+// Every picture is also rendered at these whole multiples of its size, for screens with that
+// device pixel ratio, as <name>@<scale>x.bmp; the icon as mainicon@<scale>x.png.
+inline constexpr std::array<int, 2> kHighScales{2, 3};
 
 inline constexpr std::string_view kIconName = "mainicon";
 inline constexpr int kIconSize = 32;

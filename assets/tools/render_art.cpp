@@ -1,5 +1,6 @@
 // Renders the SVG sources of the game's pictures at their exact sizes and writes the shipped
-// files: 8-bit palettised BMPs, and the icon as a 16-colour .ico plus a PNG.
+// files: 8-bit palettised BMPs, and the icon as a 16-colour .ico plus a PNG. Each picture is
+// rendered once more at every high scale, from the same source, as <name>@<scale>x.
 //
 //   render_art SOURCE_DIR OUTPUT_DIR
 //   render_art --text-path FAMILY WEIGHT PIXEL_SIZE TEXT    (prints SVG path data)
@@ -46,12 +47,28 @@ void writeBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
 
 QString name(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
 
+// "s1" at scale 1 is "s1", at scale 2 "s1@2x".
+QString scaledName(std::string_view n, int scale) {
+    return scale == 1 ? name(n) : QStringLiteral("%1@%2x").arg(name(n)).arg(scale);
+}
+
+void renderPicture(const QDir& source, const QDir& output, const art::PictureEntry& picture, int scale) {
+    const QImage image =
+        render(source.filePath(name(picture.name) + ".svg"), picture.width * scale, picture.height * scale);
+    const art::QuantiseInput input = picture.keyed ? art::keyOnBlack(image) : art::flattenOnBlack(image);
+    const art::IndexedImage indexed = art::quantise(input, {256, true});
+    writeBytes(output.filePath(scaledName(picture.name, scale) + ".bmp"), art::encodeBmp8(indexed));
+}
+
+void renderIconPng(const QImage& image, const QString& path) {
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
 void renderPictures(const QDir& source, const QDir& output) {
     for (const art::PictureEntry& picture : art::kPictures) {
-        const QImage image = render(source.filePath(name(picture.name) + ".svg"), picture.width, picture.height);
-        const art::QuantiseInput input = picture.keyed ? art::keyOnBlack(image) : art::flattenOnBlack(image);
-        const art::IndexedImage indexed = art::quantise(input, {256, true});
-        writeBytes(output.filePath(name(picture.name) + ".bmp"), art::encodeBmp8(indexed));
+        renderPicture(source, output, picture, 1);
+        for (const int scale : art::kHighScales) renderPicture(source, output, picture, scale);
     }
 
     const QString icon = name(art::kIconName);
@@ -59,8 +76,13 @@ void renderPictures(const QDir& source, const QDir& output) {
     const art::IndexedImage indexed =
         art::quantise(art::flattenOnBlack(image), {art::kIconColours, false});
     writeBytes(output.filePath(icon + ".ico"), art::encodeIco4(indexed));
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(output.filePath(icon + ".png"), "PNG"))
-        throw std::runtime_error("cannot write the icon PNG");
+    renderIconPng(image, output.filePath(icon + ".png"));
+    // The larger icons are for the desktop and the window frame: full colour, like the PNG.
+    for (const int scale : art::kHighScales) {
+        const int size = art::kIconSize * scale;
+        renderIconPng(render(source.filePath(icon + ".svg"), size, size),
+                      output.filePath(scaledName(art::kIconName, scale) + ".png"));
+    }
 }
 
 }  // namespace

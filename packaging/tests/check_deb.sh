@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a temporary directory and checks it against an install into a
-# temporary prefix: the same files, and the control fields the archive tools rely on.
+# temporary prefix: the same files, the control fields the archive tools rely on, and nothing
+# that lintian finds fault with.
 # Usage: check_deb.sh CMAKE CPACK BUILD_DIR VERSION
 set -euo pipefail
 cmake=$1 cpack=$2 build=$3 version=$4
@@ -44,10 +45,20 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++
 done
 # Installed from the package the executable is stripped, and its symbols resolve.
 dpkg-deb -x "$deb" "$tmp/root"
-file_info=$(od -An -c -N4 "$tmp/root/usr/bin/duzuverezur" | tr -d ' ')
-[ "$file_info" = 177ELF ] || fail "usr/bin/duzuverezur is not an ELF executable"
-if command -v readelf >/dev/null; then
-  ! readelf -S "$tmp/root/usr/bin/duzuverezur" | grep -q '\.debug_info' || fail "the packaged executable is not stripped"
+file_info=$(od -An -c -N4 "$tmp/root/usr/games/duzuverezur" 2>/dev/null | tr -d ' ' || true)
+[ "$file_info" = 177ELF ] || fail "usr/games/duzuverezur is not an ELF executable"
+if [ "$file_info" = 177ELF ] && command -v readelf >/dev/null; then
+  ! readelf -S "$tmp/root/usr/games/duzuverezur" | grep -q '\.debug_info' || fail "the packaged executable is not stripped"
+fi
+
+# lintian, pedantic tags included, and no tag of any kind may stay.
+if command -v lintian >/dev/null; then
+  lintian --info --pedantic --display-experimental "$deb" >"$tmp/lintian.log" 2>&1 || true
+  # lintian complains of being run as root, which is how the tests run in CI.
+  tags=$(grep -v -e '^running with root privileges' -e '^N:' "$tmp/lintian.log" || true)
+  [ -z "$tags" ] || fail "lintian reports:"$'\n'"$tags"
+else
+  fail "lintian is not installed; script/bootstrap installs it"
 fi
 
 [ "$failures" -eq 0 ] || exit 1

@@ -1,22 +1,9 @@
 #include "picture.h"
 
-#include <QBitmap>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace duzuverezur {
-
-QPixmap WithoutLowerLeftColour(const QPixmap& bitmap) {
-    if (bitmap.isNull()) {
-        return bitmap;
-    }
-    const QImage image = bitmap.toImage();
-    const QRgb key = image.pixel(0, image.height() - 1);
-    QPixmap masked = bitmap;
-    masked.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
-    return masked;
-}
 
 Picture::Picture(QWidget* parent, const QString& name, int tag) : QWidget(parent), tag_(tag) {
     setObjectName(name);
@@ -26,15 +13,15 @@ Picture::Picture(QWidget* parent, const QString& name, int tag) : QWidget(parent
 void Picture::setTransparent(bool transparent) {
     transparent_ = transparent;
     if (transparent_ && masked_.isNull()) {
-        masked_ = WithoutLowerLeftColour(bitmap_);
+        masked_ = bitmap_.withoutLowerLeftColour();
     }
     update();
 }
 
-void Picture::loadBitmap(const QPixmap& bitmap) {
+void Picture::loadBitmap(const ScaledBitmap& bitmap) {
     bitmap_ = bitmap;
     // An opaque picture never needs the mask; the background is the largest bitmap of all.
-    masked_ = transparent_ ? WithoutLowerLeftColour(bitmap) : QPixmap();
+    masked_ = transparent_ ? bitmap.withoutLowerLeftColour() : ScaledBitmap();
     update();
 }
 
@@ -42,9 +29,13 @@ void Picture::assign(const Picture& other) {
     bitmap_ = other.bitmap_;
     masked_ = other.masked_;
     if (transparent_ && masked_.isNull()) {
-        masked_ = WithoutLowerLeftColour(bitmap_);  // copied from an opaque picture
+        masked_ = bitmap_.withoutLowerLeftColour();  // copied from an opaque picture
     }
     update();
+}
+
+const QPixmap& Picture::drawn() const {
+    return (transparent_ ? masked_ : bitmap_).forRatio(devicePixelRatioF());
 }
 
 void Picture::paintEvent(QPaintEvent*) {
@@ -52,7 +43,11 @@ void Picture::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, transparent_ ? masked_ : bitmap_);
+    const QPixmap& pixmap = drawn();
+    // Between whole ratios the next finer rendering is scaled down, smoothly; a coarser one is
+    // scaled up pixel by pixel, which keeps its edges sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.devicePixelRatio() > devicePixelRatioF());
+    painter.drawPixmap(0, 0, pixmap);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

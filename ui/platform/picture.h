@@ -3,13 +3,16 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "scaled_bitmap.h"
+
 namespace duzuverezur {
 
 // A picture control: shows a bitmap opaque or transparent, can take a copy of another
 // control's picture, and reports the release of any mouse button inside its rectangle,
 // over transparent parts too. Transparent leaves out every pixel of the colour of the
 // bitmap's lower-left pixel; that mask is made once, when a bitmap is loaded into a
-// transparent picture, and travels with every copy.
+// transparent picture, and travels with every copy. On a screen with a higher device pixel
+// ratio it draws the rendering of its bitmap made for that ratio, by the same rule.
 class Picture : public QWidget {
     Q_OBJECT
 
@@ -21,12 +24,15 @@ public:
     void setTransparent(bool transparent);
     bool transparent() const { return transparent_; }
 
-    // Loads a new bitmap (and makes its mask). A null pixmap clears the picture.
-    void loadBitmap(const QPixmap& bitmap);
+    // Loads a new bitmap (and makes its masks). An empty one clears the picture.
+    void loadBitmap(const ScaledBitmap& bitmap);
     // Takes a copy of another control's picture: cheap, the pixels are shared.
     void assign(const Picture& other);
 
-    const QPixmap& bitmap() const { return bitmap_; }
+    // The bitmap at its own size.
+    const QPixmap& bitmap() const { return bitmap_.base(); }
+    // The pixmap drawn at the widget's present device pixel ratio, mask applied.
+    const QPixmap& drawn() const;
     bool isEmpty() const { return bitmap_.isNull(); }
 
 signals:
@@ -40,11 +46,8 @@ protected:
 private:
     int tag_;
     bool transparent_ = false;
-    QPixmap bitmap_;
-    QPixmap masked_;
+    ScaledBitmap bitmap_;
+    ScaledBitmap masked_;
 };
-
-// The bitmap with every pixel of its lower-left pixel's colour made fully transparent.
-QPixmap WithoutLowerLeftColour(const QPixmap& bitmap);
 
 }  // namespace duzuverezur

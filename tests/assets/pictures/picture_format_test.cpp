@@ -36,7 +36,7 @@ std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 
 struct Picture {
-    const char* name;
+    std::string name;
     int width;
     int height;
     bool keyed;  // drawn transparent: without the colour of its lower-left pixel
@@ -44,7 +44,7 @@ struct Picture {
 
 void PrintTo(const Picture& p, std::ostream* os) { *os << p.name; }
 
-constexpr Picture kPictures[] = {
+const Picture kPictures[] = {
     {"background", 600, 450, false},
     {"s1", 30, 30, true},   {"s2", 30, 30, true},   {"s3", 30, 30, true},   {"s4", 30, 30, true},
     {"s5", 30, 30, true},   {"s6", 30, 30, true},   {"s7", 30, 30, true},   {"s8", 30, 30, true},
@@ -55,12 +55,24 @@ constexpr Picture kPictures[] = {
     {"highscore", 400, 300, false},
 };
 
+// Every picture also comes rendered at twice and three times its size, for finer screens, by
+// the same rules.
+std::vector<Picture> everyRendering() {
+    std::vector<Picture> out;
+    for (const Picture& p : kPictures) {
+        out.push_back(p);
+        for (const int scale : {2, 3})
+            out.push_back({p.name + "@" + std::to_string(scale) + "x", p.width * scale, p.height * scale, p.keyed});
+    }
+    return out;
+}
+
 constexpr std::size_t kPixelOffset = 14 + 40 + 256 * 4;
 
 class ShippedBitmap : public ::testing::TestWithParam<Picture> {
 protected:
     void SetUp() override {
-        bytes = readFile(kAssets / "pictures" / (std::string(GetParam().name) + ".bmp"));
+        bytes = readFile(kAssets / "pictures" / (GetParam().name + ".bmp"));
         ASSERT_GE(bytes.size(), kPixelOffset) << "missing or truncated";
     }
 
@@ -125,19 +137,32 @@ TEST_P(OpaqueBackground, LowerLeftPixelIsNotBlack) {
     EXPECT_NE(c, (std::array<std::uint8_t, 3>{0, 0, 0}));
 }
 
-std::vector<Picture> transparentPictures() {
+std::vector<Picture> transparentRenderings() {
     std::vector<Picture> out;
-    std::copy_if(std::begin(kPictures), std::end(kPictures), std::back_inserter(out),
-                 [](const Picture& p) { return p.keyed; });
+    for (const Picture& p : everyRendering())
+        if (p.keyed) out.push_back(p);
     return out;
 }
 
-auto pictureName = [](const auto& info) { return std::string(info.param.name); };
+std::vector<Picture> backgroundRenderings() {
+    std::vector<Picture> out;
+    for (const Picture& p : everyRendering())
+        if (p.name.starts_with("background")) out.push_back(p);
+    return out;
+}
 
-INSTANTIATE_TEST_SUITE_P(Pictures, ShippedBitmap, ::testing::ValuesIn(kPictures), pictureName);
-INSTANTIATE_TEST_SUITE_P(Pictures, TransparentBitmap, ::testing::ValuesIn(transparentPictures()),
+// Test names allow no "@": "s1@2x" becomes "s1_2x".
+auto pictureName = [](const auto& info) {
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), '@', '_');
+    return name;
+};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ShippedBitmap, ::testing::ValuesIn(everyRendering()), pictureName);
+INSTANTIATE_TEST_SUITE_P(Pictures, TransparentBitmap, ::testing::ValuesIn(transparentRenderings()),
                          pictureName);
-INSTANTIATE_TEST_SUITE_P(Pictures, OpaqueBackground, ::testing::Values(kPictures[0]), pictureName);
+INSTANTIATE_TEST_SUITE_P(Pictures, OpaqueBackground, ::testing::ValuesIn(backgroundRenderings()),
+                         pictureName);
 TEST(ShippedIcon, IcoHoldsOneSixteenColourImageOf32By32) {
     const auto ico = readFile(kAssets / "pictures" / "mainicon.ico");
     ASSERT_GE(ico.size(), 22u + 40u);
@@ -158,14 +183,19 @@ TEST(ShippedIcon, IcoHoldsOneSixteenColourImageOf32By32) {
     EXPECT_EQ(size, 40u + 16 * 4 + 32 * 16 + 32 * 4);
 }
 
-TEST(ShippedIcon, PngIs32By32) {
-    const auto png = readFile(kAssets / "pictures" / "mainicon.png");
-    ASSERT_GE(png.size(), 24u);
-    const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
-    EXPECT_EQ(be32(png, 12), be32({'I', 'H', 'D', 'R'}, 0));
-    EXPECT_EQ(be32(png, 16), 32u);
-    EXPECT_EQ(be32(png, 20), 32u);
+TEST(ShippedIcon, PngsAre32By32AndTwiceAndThreeTimesThat) {
+    const std::pair<const char*, std::uint32_t> pngs[] = {
+        {"mainicon.png", 32}, {"mainicon@2x.png", 64}, {"mainicon@3x.png", 96}};
+    for (const auto& [name, side] : pngs) {
+        SCOPED_TRACE(name);
+        const auto png = readFile(kAssets / "pictures" / name);
+        ASSERT_GE(png.size(), 24u);
+        const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
+        EXPECT_EQ(be32(png, 12), be32({'I', 'H', 'D', 'R'}, 0));
+        EXPECT_EQ(be32(png, 16), side);
+        EXPECT_EQ(be32(png, 20), side);
+    }
 }
 
 TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
@@ -181,9 +211,10 @@ TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
         present.insert("pictures/" + file.path().filename().string());
 
     EXPECT_EQ(listed, present);
-    for (const Picture& p : kPictures)
-        EXPECT_EQ(listed.count("pictures/" + std::string(p.name) + ".bmp"), 1u) << p.name;
-    EXPECT_EQ(listed.count("pictures/mainicon.png"), 1u);
+    for (const Picture& p : everyRendering())
+        EXPECT_EQ(listed.count("pictures/" + p.name + ".bmp"), 1u) << p.name;
+    for (const char* icon : {"mainicon.png", "mainicon@2x.png", "mainicon@3x.png"})
+        EXPECT_EQ(listed.count(std::string("pictures/") + icon), 1u) << icon;
     EXPECT_NE(text.find("prefix=\"/\""), std::string::npos);
 }
 

@@ -1,0 +1,76 @@
+#include "scaled_bitmap.h"
+
+#include <QBitmap>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace duzuverezur {
+
+namespace {
+
+// The renderings shipped beside every bitmap, by their multiple of its size.
+constexpr int kFinestScale = 3;
+
+}  // namespace
+
+ScaledBitmap::ScaledBitmap(const QPixmap& bitmap) : renderings_{bitmap} {}
+
+ScaledBitmap ScaledBitmap::Load(const QString& path) {
+    ScaledBitmap loaded{QPixmap(path)};
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    if (loaded.isNull() || ratio <= 1.0) {
+        return loaded;
+    }
+    const int scale = std::min(kFinestScale, static_cast<int>(std::ceil(ratio)));
+    QPixmap rendering(ScaledPath(path, scale));
+    if (!rendering.isNull()) {
+        rendering.setDevicePixelRatio(scale);
+        loaded.renderings_.push_back(rendering);
+    }
+    return loaded;
+}
+
+const QPixmap& ScaledBitmap::base() const {
+    static const QPixmap none;
+    return renderings_.empty() ? none : renderings_.front();
+}
+
+const QPixmap& ScaledBitmap::forRatio(qreal ratio) const {
+    for (const QPixmap& rendering : renderings_) {
+        if (rendering.devicePixelRatio() >= ratio) {
+            return rendering;
+        }
+    }
+    return renderings_.empty() ? base() : renderings_.back();
+}
+
+ScaledBitmap ScaledBitmap::withoutLowerLeftColour() const {
+    ScaledBitmap masked;
+    for (const QPixmap& rendering : renderings_) {
+        masked.renderings_.push_back(WithoutLowerLeftColour(rendering));
+    }
+    return masked;
+}
+
+QString ScaledPath(const QString& path, int scale) {
+    const QFileInfo file(path);
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    return path.left(path.size() - suffix.size()) + QStringLiteral("@%1x").arg(scale) + suffix;
+}
+
+QPixmap WithoutLowerLeftColour(const QPixmap& bitmap) {
+    if (bitmap.isNull()) {
+        return bitmap;
+    }
+    const QImage image = bitmap.toImage();
+    const QRgb key = image.pixel(0, image.height() - 1);
+    QPixmap masked = bitmap;
+    masked.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
+    return masked;
+}
+
+}  // namespace duzuverezur
