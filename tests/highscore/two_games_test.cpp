@@ -23,14 +23,17 @@ namespace {
 
 constexpr int PatienceMilliseconds = 10'000;  // for a process that should be long there
 
-// Waits for one byte or the end of the pipe, for at most the patience; false when neither came.
-bool AwaitByte(int fd) {
+enum class Awaited { Byte, End, Nothing };
+
+// Waits for one byte or the end of the pipe, for at most the patience.
+Awaited AwaitByte(int fd) {
     pollfd ready{fd, POLLIN, 0};
     if (::poll(&ready, 1, PatienceMilliseconds) != 1) {
-        return false;
+        return Awaited::Nothing;
     }
     char byte = 0;
-    return ::read(fd, &byte, 1) >= 0;
+    const ssize_t got = ::read(fd, &byte, 1);
+    return got == 1 ? Awaited::Byte : got == 0 ? Awaited::End : Awaited::Nothing;
 }
 
 struct Pipe {
@@ -74,7 +77,7 @@ TEST(TwoGamesAtOnce, BothEntriesLandInTheirPlacesWhenBothNamesAreAskedBeforeEith
                                 ::close(go.write);
                                 HighscoreFile highscores;
                                 AnsweringDialogs dialogs(name, [&] {
-                                    if (::write(atTheName.write, "n", 1) != 1 || !AwaitByte(go.read)) {
+                                    if (::write(atTheName.write, "n", 1) != 1 || AwaitByte(go.read) != Awaited::End) {
                                         throw std::runtime_error("the other game never came to its name");
                                     }
                                 });
@@ -83,7 +86,7 @@ TEST(TwoGamesAtOnce, BothEntriesLandInTheirPlacesWhenBothNamesAreAskedBeforeEith
     };
     const RunningChild anna = game("Anna", 300);
     const RunningChild bert = game("Bert", 200);
-    const bool bothAsked = AwaitByte(atTheName.read) && AwaitByte(atTheName.read);
+    const bool bothAsked = AwaitByte(atTheName.read) == Awaited::Byte && AwaitByte(atTheName.read) == Awaited::Byte;
     ::close(go.write);  // both go on at once
     const ChildOutcome annasGame = FinishChild(anna);
     const ChildOutcome bertsGame = FinishChild(bert);
@@ -117,7 +120,7 @@ public:
         }
         ::close(release_.read);
         ::close(locked_.write);
-        if (pid_ < 0 || !AwaitByte(locked_.read)) {
+        if (pid_ < 0 || AwaitByte(locked_.read) != Awaited::Byte) {
             throw std::runtime_error("the lock holder did not take the lock");
         }
     }
