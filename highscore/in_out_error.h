@@ -12,6 +12,9 @@ inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
 inline constexpr int ReadBeyondEndOfFile = 100;
 inline constexpr int DiskFull = 101;
+// Another game holds the file: the number under which the host system itself reports a file
+// in use by another process. It has no text of its own ("E/A-Fehler 32").
+inline constexpr int FileInUse = 32;
 
 // The input/output error of a failed file step. It carries its number, and what() is the
 // German text chosen by that number, in UTF-8.

@@ -1,12 +1,14 @@
 #include "my_utils.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
+#include "file_lock.h"
+#include "file_replacement.h"
 #include "highscore_name_question.h"
+#include "link_target.h"
 #include "posix_file.h"
 
 namespace duzuverezur {
@@ -15,7 +17,6 @@ namespace {
 
 constexpr const char* EntryCaption = "Highscoreeintrag";
 constexpr const char* EntryPrompt = "Bitte Name angeben";
-constexpr int TemporaryNameAttempts = 100;
 
 // The index of the place a score takes (0 for the first place), or -1 when it places nowhere.
 int PlaceFor(const HighscoreTable& table, std::int32_t points) {
@@ -27,20 +28,28 @@ int PlaceFor(const HighscoreTable& table, std::int32_t points) {
     return -1;
 }
 
-// A fresh file beside `fileName`, so the rename over it stays within one file system.
-std::pair<PosixFile, std::string> CreateTemporaryBeside(const std::string& fileName) {
-    const std::string stem = fileName + ".tmp" + std::to_string(::getpid()) + "-";
-    for (int attempt = 0;; ++attempt) {
-        std::string name = stem + std::to_string(attempt);
-        try {
-            return {PosixFile::CreateNew(name), std::move(name)};
-        } catch (const InOutError& error) {
-            // EEXIST keeps its own number: a leftover of an earlier run, try the next name.
-            if (error.number() != EEXIST || attempt + 1 == TemporaryNameAttempts) {
-                throw;
-            }
-        }
+using TableBytes = std::array<std::uint8_t, HighscoreFileSize>;
+
+TableBytes EncodeTable(const HighscoreTable& table) {
+    TableBytes bytes{};
+    for (std::size_t place = 0; place < table.size(); ++place) {
+        const RecordBytes record = EncodeEntry(table[place]);
+        std::copy(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(place * RecordSize));
     }
+    return bytes;
+}
+
+// Reads from the file's current position into the places from the first on, at least one record.
+void ReadRecords(PosixFile& file, HighscoreTable& table) {
+    int place = 0;
+    do {
+        RecordBytes record{};
+        if (file.Read(record) < RecordSize) {
+            throw InOutError(ReadBeyondEndOfFile);
+        }
+        table.at(place) = DecodeEntry(record);
+        ++place;
+    } while (place < HighscorePlaces && !file.AtEnd());
 }
 
 std::string AskForName(HighscoreDialogs& dialogs) {
@@ -58,34 +67,16 @@ std::string AskForName(HighscoreDialogs& dialogs) {
 HighscoreFile::HighscoreFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
 void HighscoreFile::ReadHighscoreFile() {
-    PosixFile file = PosixFile::OpenExisting(fileName_);
-    int place = 0;
-    do {
-        RecordBytes record{};
-        if (file.Read(record) < RecordSize) {
-            throw InOutError(ReadBeyondEndOfFile);
-        }
-        table_.at(place) = DecodeEntry(record);
-        ++place;
-    } while (place < HighscorePlaces && !file.AtEnd());
+    PosixFile file = OpenLocked(fileName_, LockKind::Shared);
+    ReadRecords(file, table_);
     file.Close();
 }
 
 void HighscoreFile::WriteHighscoreFile() {
-    auto [file, temporaryName] = CreateTemporaryBeside(fileName_);
-    try {
-        file.SetModeOf(fileName_);
-        for (const THighscoreEntry& entry : table_) {
-            file.Write(EncodeEntry(entry));
-        }
-        file.Sync();
-        file.Close();
-        RenameFile(temporaryName, fileName_);
-    } catch (...) {
-        RemoveLeftover(temporaryName);
-        throw;
-    }
-    SyncDirectoryOf(fileName_);
+    const std::string target = FinalLinkTarget(fileName_);
+    std::optional<PosixFile> current = OpenLockedForRewriteIfPresent(target);
+    ReplaceFileContents(target, current ? &*current : nullptr, EncodeTable(table_));
+    // The old file is only held for its lock, which its closing releases.
 }
 
 void HighscoreFile::EnsureHighscoreFile() {
@@ -103,17 +94,29 @@ void HighscoreFile::EnterHighscore(std::int32_t points, HighscoreDialogs& dialog
         return;
     }
     ReadHighscoreFile();
-    const int place = PlaceFor(table_, points);
+    int place = PlaceFor(table_, points);
     if (place < 0) {
         return;
     }
     const std::string name = AskForName(dialogs);
+
+    // Another game may have entered a score while the name was asked: the place is found again
+    // in the table as it stands now, and held locked until the new table is written.
+    const std::string target = FinalLinkTarget(fileName_);
+    std::optional<PosixFile> current = OpenLockedForRewriteIfPresent(target);
+    if (current) {
+        ReadRecords(*current, table_);
+        place = PlaceFor(table_, points);
+        if (place < 0) {
+            return;
+        }
+    }
     for (int k = HighscorePlaces - 2; k >= place; --k) {
         CopyNameAndPoints(table_[k], table_[k + 1]);
     }
     SetNameBytes(table_[place], name);
     table_[place].Points = points;
-    WriteHighscoreFile();
+    ReplaceFileContents(target, current ? &*current : nullptr, EncodeTable(table_));
 }
 
 }  // namespace duzuverezur

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,11 +37,22 @@ std::string DirectoryOf(const std::string& name) {
 }  // namespace
 
 PosixFile PosixFile::OpenExisting(const std::string& name) {
-    const int descriptor = RetryOnInterrupt([&] { return ::open(name.c_str(), O_RDWR | O_CLOEXEC); });
+    // Opening a FIFO blocks and opening a device may act on it, so only a regular file is
+    // opened at all; the open itself does not wait either, for a FIFO put there meanwhile.
+    struct stat status {};
+    if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        throw InOutError(AccessDenied);
+    }
+    const int descriptor = RetryOnInterrupt(
+        [&] { return ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (descriptor < 0) {
         RaiseInOutErrorFromErrno();
     }
-    return PosixFile(descriptor);
+    PosixFile file(descriptor);
+    if (!S_ISREG(file.Status().st_mode)) {
+        throw InOutError(AccessDenied);
+    }
+    return file;
 }
 
 PosixFile PosixFile::CreateNew(const std::string& name) {
@@ -104,12 +116,62 @@ void PosixFile::Sync() {
     }
 }
 
-void PosixFile::SetModeOf(const std::string& name) {
-    struct stat status {};
-    if (::stat(name.c_str(), &status) != 0) {
-        return;  // nothing to take the mode from: the new file keeps the usual one
+void PosixFile::Overwrite(std::span<const std::uint8_t> bytes) {
+    const ssize_t written =
+        RetryOnInterrupt([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), 0); });
+    if (written < 0) {
+        RaiseInOutErrorFromErrno();
     }
-    if (::fchmod(descriptor_, status.st_mode & 07777) != 0) {
+    if (static_cast<std::size_t>(written) < bytes.size()) {
+        throw InOutError(DiskFull);
+    }
+    // Cut only after the write, so the file is never shorter than the table meanwhile.
+    if (RetryOnInterrupt([&] { return ::ftruncate(descriptor_, static_cast<off_t>(bytes.size())); }) != 0) {
+        RaiseInOutErrorFromErrno();
+    }
+    Sync();
+}
+
+struct stat PosixFile::Status() {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) {
+        RaiseInOutErrorFromErrno();
+    }
+    return status;
+}
+
+bool PosixFile::IsNamed(const std::string& name) {
+    struct stat named {};
+    if (::stat(name.c_str(), &named) != 0) {
+        RaiseInOutErrorFromErrno();
+    }
+    const struct stat own = Status();
+    return named.st_dev == own.st_dev && named.st_ino == own.st_ino;
+}
+
+bool PosixFile::TryLock(LockKind kind) {
+    const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    if (RetryOnInterrupt([&] { return ::flock(descriptor_, operation); }) == 0) {
+        return true;
+    }
+    if (errno == EWOULDBLOCK) {
+        return false;
+    }
+    RaiseInOutErrorFromErrno();
+}
+
+void PosixFile::TakeOwnerAndModeOf(const struct stat& other) {
+    // Only root may give a file away, and others only to a group of their own: where the
+    // owner cannot be kept, the group may still be, and the mode always is.
+    if (::fchown(descriptor_, other.st_uid, other.st_gid) != 0) {
+        if (errno != EPERM) {
+            RaiseInOutErrorFromErrno();
+        }
+        if (::fchown(descriptor_, static_cast<uid_t>(-1), other.st_gid) != 0 && errno != EPERM) {
+            RaiseInOutErrorFromErrno();
+        }
+    }
+    if (::fchmod(descriptor_, other.st_mode & 07777) != 0) {
         RaiseInOutErrorFromErrno();
     }
 }
@@ -139,14 +201,18 @@ void SyncDirectoryOf(const std::string& name) {
     const int descriptor =
         RetryOnInterrupt([&] { return ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (descriptor < 0) {
-        RaiseInOutErrorFromErrno();
+        // A folder that may be written but not read cannot be opened for the sync. The rename
+        // has been made all the same; only its durability is left to the file system.
+        return;
     }
-    PosixFile file(descriptor);
     // Some file systems cannot sync a directory and say so with EINVAL; the rename stands.
-    if (RetryOnInterrupt([&] { return ::fsync(descriptor); }) != 0 && errno != EINVAL) {
+    const bool failed = RetryOnInterrupt([&] { return ::fsync(descriptor); }) != 0 && errno != EINVAL;
+    const int error = errno;
+    ::close(descriptor);
+    if (failed) {
+        errno = error;
         RaiseInOutErrorFromErrno();
     }
-    file.Close();
 }
 
 }  // namespace duzuverezur

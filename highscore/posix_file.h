@@ -1,15 +1,20 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace duzuverezur {
 
+enum class LockKind { Shared, Exclusive };
+
 // An open POSIX file whose every step raises the input/output error when it fails.
 class PosixFile {
 public:
-    // Opens an existing file for reading and writing.
+    // Opens an existing regular file for reading and writing. Anything else of that name (a
+    // FIFO, a socket, a device, a directory) is refused as access denied without waiting on it.
     static PosixFile OpenExisting(const std::string& name);
     // Creates a file that must not exist yet, for writing.
     static PosixFile CreateNew(const std::string& name);
@@ -18,28 +23,36 @@ public:
     PosixFile& operator=(PosixFile&&) = delete;
     PosixFile(const PosixFile&) = delete;
     PosixFile& operator=(const PosixFile&) = delete;
-    // Closes a file that Close() did not: only on the way out of a failure that is already
-    // being raised, so an error of this close has nothing to add.
+    // Closes a file that Close() did not: on the way out of a failure that is already being
+    // raised, or to release a lock, where an error of this close has nothing to add.
     ~PosixFile();
 
     // Reads up to buffer.size() bytes, fewer only at the end of the file; returns the count.
     std::size_t Read(std::span<std::uint8_t> buffer);
     // Writes the bytes with one write; storing fewer than all of them is a full disk.
     void Write(std::span<const std::uint8_t> bytes);
+    // Makes the file hold exactly these bytes where it stands: one write from its start, the
+    // rest cut off, then synced.
+    void Overwrite(std::span<const std::uint8_t> bytes);
     bool AtEnd();
     void Sync();
-    void SetModeOf(const std::string& name);
+    struct stat Status();
+    // Whether `name` still leads to this very file.
+    bool IsNamed(const std::string& name);
+    // Takes the lock without waiting; false when another open file holds a conflicting one.
+    bool TryLock(LockKind kind);
+    // Gives this file the owner, group and mode of another, as far as the process may.
+    void TakeOwnerAndModeOf(const struct stat& other);
     void Close();
 
 private:
-    friend void SyncDirectoryOf(const std::string& name);
     explicit PosixFile(int descriptor) : descriptor_(descriptor) {}
     int descriptor_;
 };
 
 bool FileExists(const std::string& name);
 void RenameFile(const std::string& from, const std::string& to);
-// Makes a rename in the directory of `name` durable.
+// Makes a rename in the directory of `name` durable, where the directory can be opened.
 void SyncDirectoryOf(const std::string& name);
 // Removes a file on the way out of a failure that is already being raised.
 void RemoveLeftover(const std::string& name) noexcept;

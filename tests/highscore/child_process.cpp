@@ -95,7 +95,12 @@ ChildOutcome RunHere(const std::function<std::string()>& prepare, const std::fun
         outcome.unexpected = std::string("unexpected exception: ") + error.what();
     }
     outcome.fileAfter = ReadBytes();
-    outcome.directoryAfter = DirectoryEntries();
+    try {
+        outcome.directoryAfter = DirectoryEntries();
+    } catch (const std::filesystem::filesystem_error& error) {
+        // A folder the child may write but not list: the parent looks at it instead.
+        outcome.directoryAfter = {std::string("(cannot list: ") + error.code().message() + ")"};
+    }
     return outcome;
 }
 
@@ -104,6 +109,10 @@ std::string Here() { return std::filesystem::current_path().string(); }
 }  // namespace
 
 ChildOutcome RunInChild(const std::function<std::string()>& prepare, const std::function<void()>& step) {
+    return FinishChild(StartInChild(prepare, step));
+}
+
+RunningChild StartInChild(const std::function<std::string()>& prepare, const std::function<void()>& step) {
     int fds[2];
     if (::pipe(fds) != 0) {
         throw std::system_error(errno, std::generic_category(), "pipe");
@@ -126,10 +135,14 @@ ChildOutcome RunInChild(const std::function<std::string()>& prepare, const std::
         ::_exit(0);
     }
     ::close(fds[1]);
+    return {child, fds[0]};
+}
+
+ChildOutcome FinishChild(RunningChild child) {
     std::string report;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(child.reportFd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -138,9 +151,9 @@ ChildOutcome RunInChild(const std::function<std::string()>& prepare, const std::
         }
         report.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fds[0]);
+    ::close(child.reportFd);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(child.pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         ChildOutcome died;
         died.unexpected = "the child process did not finish normally (status " + std::to_string(status) + ")";

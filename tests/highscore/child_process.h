@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace duzuverezur::testing {
 
 // What a step run in a child process left behind. The child may change what only it
@@ -19,9 +21,18 @@ struct ChildOutcome {
     std::vector<std::string> directoryAfter;
 };
 
+// A child process started by StartInChild, whose report is still to come.
+struct RunningChild {
+    pid_t pid;
+    int reportFd;
+};
+
 // Forks; in the child runs `prepare` (which returns a reason to skip, or "") and then `step`
 // in the working directory, and reports back.
 ChildOutcome RunInChild(const std::function<std::string()>& prepare, const std::function<void()>& step);
+// The same in two halves, so that several children can run at once.
+RunningChild StartInChild(const std::function<std::string()>& prepare, const std::function<void()>& step);
+ChildOutcome FinishChild(RunningChild child);
 
 // For `prepare`: a private mount namespace with a tmpfs of `sizeInBytes` over the working
 // directory. Returns a reason to skip where the machine does not allow it.

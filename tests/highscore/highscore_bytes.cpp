@@ -32,6 +32,10 @@ std::string DefaultFileBytes() {
 }
 
 std::optional<std::string> ReadBytes(const std::string& fileName) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error)) {
+        return std::nullopt;  // a FIFO or a device would block the reading or never end it
+    }
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
         return std::nullopt;

@@ -19,6 +19,7 @@ std::string Record(std::string_view windows1252Name, std::int32_t points, std::s
 // Five default records, "leer" and 0 points each.
 std::string DefaultFileBytes();
 
+// The bytes of a regular file; nullopt for a missing file or any other kind.
 std::optional<std::string> ReadBytes(const std::string& fileName = HighscoreFileName);
 void WriteBytes(const std::string& bytes, const std::string& fileName = HighscoreFileName);
 // The file's inode: a rewrite through a temporary file always gives a new one.

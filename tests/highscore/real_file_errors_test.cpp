@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     RealFiles, ReadHighscoreFileNamed,
     ::testing::Values(FileNameCase{"TooLong", std::string(300, 'h') + ".hsf", 3, "Ungültiger Dateiname"},
                       FileNameCase{"ThroughAFile", "Highscore.hsf/Highscore.hsf", 3, "Ungültiger Dateiname"},
-                      FileNameCase{"ADirectory", ".", 21, "E/A-Fehler 21"}),
+                      FileNameCase{"ADirectory", ".", 5, "Dateizugriff verweigert"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadHighscoreFileWithoutAFile, RaisesFileNotFoundForTheBareNameInTheWorkingDirectory) {
@@ -64,6 +64,9 @@ protected:
         const int error = SetImmutable(HighscoreFileName, true);
         if (error == ENOTTY || error == EOPNOTSUPP) {
             GTEST_SKIP() << "the temporary directory's file system has no immutable attribute (chattr +i)";
+        }
+        if (error == EPERM) {
+            GTEST_SKIP() << "only root may set the immutable attribute (chattr +i)";
         }
         ASSERT_EQ(error, 0) << "chattr +i: " << std::strerror(error);
         immutable_ = true;
