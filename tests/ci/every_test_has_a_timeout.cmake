@@ -1,7 +1,12 @@
 # Fails when a CTest test of the build tree has no TIMEOUT of its own: without one, CTest's
 # default of 10^7 seconds lets a hanging test stall the whole run instead of failing it.
 #   cmake -DCTEST=<ctest> -DBUILD_DIR=<build tree> -P every_test_has_a_timeout.cmake
-execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD_DIR}
+# Listed from a directory of its own that includes the build tree: ctest writes a log of every
+# run where it starts, and the log of the run that is executing this check stays whole.
+set(lister "${BUILD_DIR}/Testing/timeout-check")
+file(MAKE_DIRECTORY "${lister}")
+file(WRITE "${lister}/CTestTestfile.cmake" "subdirs(\"${BUILD_DIR}\")\n")
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY "${lister}"
                 OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "ctest could not list the tests")
@@ -14,6 +19,9 @@ set(without "")
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   string(JSON name GET "${listing}" tests ${i} name)
+  if(name MATCHES "_NOT_BUILT$")
+    continue()  # GoogleTest's stand-in for an executable not built yet; it fails by itself
+  endif()
   set(timeout "")
   string(JSON properties ERROR_VARIABLE none GET "${listing}" tests ${i} properties)
   if(NOT none)

@@ -159,9 +159,9 @@ e2e_find_window() {
 }
 
 # e2e_wait_window TITLE_REGEX [SECONDS]: waits for one visible window of the game with that
-# title and sets E2E_WIN to it.
+# title and sets E2E_WIN to it. The waits here are slack for a loaded machine, not measures.
 e2e_wait_window() {
-    local title=$1 seconds=${2:-10} tries found
+    local title=$1 seconds=${2:-30} tries found
     tries=$((seconds * 20))
     while ((tries-- > 0)); do
         found=$(e2e_find_window "$title")
@@ -178,7 +178,7 @@ e2e_wait_window() {
 
 # e2e_wait_no_window TITLE_REGEX [SECONDS]
 e2e_wait_no_window() {
-    local title=$1 seconds=${2:-5} tries
+    local title=$1 seconds=${2:-15} tries
     tries=$((seconds * 20))
     while ((tries-- > 0)); do
         [[ -z $(e2e_find_window "$title") ]] && return 0
@@ -191,7 +191,7 @@ e2e_wait_no_window() {
 # keys typed next reach it.
 e2e_wait_active() {
     local win=$1
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [[ $(xdotool getactivewindow 2>/dev/null) == "$win" ]] && return 0
         sleep 0.05
     done

@@ -55,8 +55,11 @@ play_to_game_over() {
         xdotool key Return
         e2e_wait_no_window '^Information$'
     done
-    e2e_expect_eq "the game-over message" "$(e2e_box_text "$BOX" "Leider haben Sie dieses Spiel")" \
-        "Leider haben Sie dieses Spiel verloren. Sie haben insgesamt 25 Punkte erspielt."
+    local message
+    message=$(e2e_box_text "$BOX" "Leider haben Sie dieses Spiel")
+    # 25 for the cell of the first deal; a later deal may bring solved cells of its own.
+    [[ $message =~ ^"Leider haben Sie dieses Spiel verloren. Sie haben insgesamt "[1-9][0-9]*" Punkte erspielt."$ ]] ||
+        e2e_fail "the game-over message says \"$message\""
     e2e_snap game-over
 }
 

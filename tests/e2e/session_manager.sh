@@ -43,7 +43,7 @@ echo logoff-cancel >&5
 wait_for_session_manager '^cancelled$'
 e2e_game_running || e2e_fail "the game ended on a cancelled log-off"
 wmctrl -i -c "$MAIN"
-e2e_wait_window '^Bestätigung$' 5
+e2e_wait_window '^Bestätigung$'
 e2e_snap question-after-cancelled-logoff
 xdotool key Escape
 e2e_wait_no_window '^Bestätigung$'
@@ -51,7 +51,7 @@ e2e_game_running || e2e_fail "the game ended although the closing question was a
 
 e2e_log "a log-off while the closing question is open"
 wmctrl -i -c "$MAIN"
-e2e_wait_window '^Bestätigung$' 5
+e2e_wait_window '^Bestätigung$'
 echo logoff >&5
 wait_for_session_manager '^died$'
 e2e_expect_quiet_end "a log-off over the closing question" asking 1

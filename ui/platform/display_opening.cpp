@@ -21,8 +21,13 @@ QtMessageHandler previous = nullptr;
 
 void HoldBack(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
+        // The first of Qt's messages names the cause, such as the display it could not reach.
+        QString line = QStringLiteral("duzuverezur: Es kann kein Fenster geöffnet werden, denn keine Anzeige ist erreichbar");
+        if (!held.empty()) {
+            line += QStringLiteral(" (%1)").arg(held.front().text.simplified());
+        }
+        std::fputs(qPrintable(line + QStringLiteral(".\n")), stderr);
         // Nothing of the game has started yet, so there is nothing to check for leaks or save.
-        std::fputs("duzuverezur: Es kann kein Fenster geöffnet werden, denn keine Anzeige ist erreichbar.\n", stderr);
         std::fflush(nullptr);
         std::_Exit(0);
     }
