@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "centre.h"
+#include "dialog_window.h"
 #include "colours.h"
 #include "error_box.h"
 #include "fonts.h"
@@ -49,7 +49,8 @@ int RowTop(int place) { return FirstRowTop + RowSpacing * place; }
 }  // namespace
 
 TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), highscores_(highscores) {
+    : QDialog(parent), highscores_(highscores) {
+    MakeDialogWindow(*this, CloseButton::Without);
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Highscore"));
     setModal(true);
@@ -92,8 +93,6 @@ TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
     SpeedButton1->setAutoFillBackground(false);
     SpeedButton1->setGeometry(159, 240, 81, 25);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm5::SpeedButton1Click);
-
-    CentreOnScreen(*this);
 
     RunHandler([this] { FormCreate(); });
 }

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
-#include "centre.h"
+#include "dialog_window.h"
 #include "colours.h"
 #include "fonts.h"
 #include "picture.h"
@@ -28,9 +28,8 @@ TForm2::TForm2() {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Programminfo"));
     // A fixed dialog frame with a caption only: no system menu and no caption buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    MakeDialogWindow(*this, CloseButton::Without);
     setFixedSize(400, 449);
-    CentreOnScreen(*this);
     setFont(MsSansSerif(11));
     SetColour(*this, QPalette::Window, Qt::black);
     setAutoFillBackground(true);

@@ -6,33 +6,47 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "x11_frame.h"
+
 namespace duzuverezur {
 
 namespace {
 
-// The margins a window manager puts round a window: read off any framed window that is
-// already on the screen, since a window about to be shown does not know its own yet.
-QMargins KnownFrameMargins(const QWidget& window) {
+QMargins OwnFrameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
-    if (frame != client) {
-        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                frame.bottom() - client.bottom()};
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
+}  // namespace
+
+QMargins FrameMargins(QWidget& window) {
+    if (Framed(window)) {
+        return OwnFrameMargins(window);
+    }
+    // Not framed yet: the window manager tells before mapping where it can, else a framed
+    // window already on the screen is the best guess.
+    if (const auto announced = RequestFrameExtents(window)) {
+        return *announced;
     }
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other != &window && other->isVisible() && other->frameGeometry() != other->geometry()) {
-            return KnownFrameMargins(*other);
+        if (other != &window && other->isVisible() && Framed(*other)) {
+            return OwnFrameMargins(*other);
         }
     }
     return {};
 }
 
-void PlaceCentred(QWidget& window) {
+namespace {
+
+void PlaceCentred(QWidget& window, const QMargins& margins) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) {
         return;
     }
-    const QMargins margins = KnownFrameMargins(window);
     QRect frame = QRect(QPoint(), window.size()).marginsAdded(margins);
     frame.moveCenter(screen->availableGeometry().center());
     // Until the window manager has framed it, Qt may take a new position for the frame's or for
@@ -54,14 +68,15 @@ public:
         if (watched != &window_) {
             return false;
         }
-        if (event->type() == QEvent::Show) {
+        if (event->type() == QEvent::Show && !shown_.isValid()) {
             shown_.start();
-            PlaceCentred(window_);
+            margins_ = FrameMargins(window_);
+            PlaceCentred(window_, margins_);
         } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && shown_.isValid() &&
                    shown_.elapsed() < SettlingMilliseconds) {
             // The window manager frames the window and may place it by its own rules; until it
             // has settled, the window goes back to the middle, now with its real frame.
-            PlaceCentred(window_);
+            PlaceCentred(window_, Framed(window_) ? OwnFrameMargins(window_) : margins_);
         }
         return false;
     }
@@ -69,6 +84,7 @@ public:
 private:
     QWidget& window_;
     QElapsedTimer shown_;
+    QMargins margins_;
 };
 
 }  // namespace

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace duzuverezur {
 
-// Keeps a window centred on its screen, frame included, from the moment it is shown: placed
-// at once with the best frame size known, and placed again once the window manager has
-// framed it. Every window and box of the game opens this way.
+// Centres a window on its screen, frame included, when it is first shown: placed at once with
+// the frame the window manager announces, and placed again once it has framed the window.
+// Later showings, such as a restore after minimising, leave it where the player put it.
 void CentreOnScreen(QWidget& window);
+
+// The margins the window manager puts round a window, as far as they are known yet.
+QMargins FrameMargins(QWidget& window);
 
 }  // namespace duzuverezur
