@@ -11,6 +11,7 @@
 #include "centre.h"
 #include "fixed_size.h"
 #include "main_window.h"
+#include "x11_frame.h"
 
 namespace duzuverezur {
 
@@ -24,13 +25,16 @@ constexpr int CaptionSideSpace = 80;
 
 class DialogWindow final : public QObject {
 public:
-    explicit DialogWindow(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {}
+    DialogWindow(QWidget& dialog, CloseButton closeButton)
+        : QObject(&dialog), dialog_(dialog), closeButton_(closeButton) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &dialog_) {
             return false;
         }
         if (event->type() == QEvent::Show) {
+            // The native window exists now and is not yet mapped.
+            AskForDialogFrame(dialog_, closeButton_ == CloseButton::With);
             BelongToMainWindow();
         } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
             HandFocusBack();
@@ -64,6 +68,7 @@ private:
     }
 
     QWidget& dialog_;
+    CloseButton closeButton_;
 };
 
 }  // namespace
@@ -82,7 +87,7 @@ void MakeDialogWindow(QWidget& dialog, CloseButton closeButton) {
     dialog.setWindowFlags(flags);
     CentreOnScreen(dialog);
     KeepFixedSize(dialog);
-    dialog.installEventFilter(new DialogWindow(dialog));
+    dialog.installEventFilter(new DialogWindow(dialog, closeButton));
 }
 
 }  // namespace duzuverezur

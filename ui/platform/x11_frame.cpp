@@ -44,14 +44,38 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_windo
                     static_cast<int>(values[3]));
 }
 
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The fields of _MOTIF_WM_HINTS.
+enum MotifHint : uint32_t { Functions = 1, Decorations = 2 };
+enum MotifFunction : uint32_t { FunctionMove = 4, FunctionClose = 32 };
+enum MotifDecoration : uint32_t { DecorationBorder = 2, DecorationTitle = 8 };
+
 }  // namespace
 
+void AskForDialogFrame(QWidget& window, bool closeBox) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+    if (motif != XCB_ATOM_NONE) {
+        const uint32_t hints[5] = {Functions | Decorations, FunctionMove | (closeBox ? FunctionClose : 0u),
+                                   DecorationBorder | DecorationTitle, 0, 0};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, hints);
+    }
+    xcb_flush(connection);
+}
+
 std::optional<QMargins> RequestFrameExtents(QWidget& window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) {
         return std::nullopt;
     }
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");

@@ -13,4 +13,10 @@ namespace duzuverezur {
 // Nothing where the platform is not X11 or the window manager does not answer.
 std::optional<QMargins> RequestFrameExtents(QWidget& window);
 
+// Asks an X11 window manager for a dialog frame: a border and a title bar, no minimise and no
+// maximise box, and the close box only where asked. The toolkit's Motif hints name only the
+// functions; these name the decorations too (the toolkit names the window type, a dialog).
+// Nothing where the platform is not X11.
+void AskForDialogFrame(QWidget& window, bool closeBox);
+
 }  // namespace duzuverezur
