@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "fitting_scale.h"
 #include "help_viewer.h"
 #include "my_utils.h"
 #include "qt_highscore_dialogs.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     using namespace duzuverezur;
     // Whole scale factors keep the pixel pictures crisp on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    const auto app = CreateApplicationThatFits(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.duzuverezur.Duzuverezur"));
     EndQuietlyWhenSessionEnds();
@@ -27,6 +28,6 @@ int main(int argc, char** argv) {
     form.show();
     // Decoding the sounds waits until the window is on the screen.
     QTimer::singleShot(0, &form, [&sound] { sound.Preload(); });
-    app.exec();
+    app->exec();
     return 0;
 }
