@@ -9,6 +9,7 @@
 #include "dialog_window.h"
 #include "colours.h"
 #include "error_box.h"
+#include "flat_button.h"
 #include "fonts.h"
 #include "my_utils.h"
 #include "picture.h"
@@ -82,15 +83,10 @@ TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
         pointsLabels_[place] = points;
     }
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Schließen"));
-    SpeedButton1->setAutoRaise(true);  // flat: no frame until the pointer is over it
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    // Flat and transparent over the picture.
+    SpeedButton1 = new FlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"));
     SpeedButton1->setFont(MsSansSerif(13, true));
     SetColour(*SpeedButton1, QPalette::ButtonText, Qt::white);
-    SetColour(*SpeedButton1, QPalette::WindowText, Qt::white);
-    SpeedButton1->setAutoFillBackground(false);
     SpeedButton1->setGeometry(159, 240, 81, 25);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm5::SpeedButton1Click);
 

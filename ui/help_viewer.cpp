@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTextBrowser>
 
+#include "help_placement.h"
+
 namespace duzuverezur {
 
 QStringList QtHelpViewer::SearchPaths(const QString& helpFile) {
@@ -34,6 +36,9 @@ void QtHelpViewer::ShowContents(QWidget* owner, const QString& helpFile) {
         window_->setWindowTitle(QStringLiteral("Duzuverezur – Hilfe"));
         window_->setOpenExternalLinks(false);
         window_->resize(600, 640);
+        if (owner) {
+            PlaceHelpWindow(*window_, *owner);
+        }
         QString html;
         for (const QString& path : SearchPaths(helpFile)) {
             QFile file(path);
@@ -51,6 +56,8 @@ void QtHelpViewer::ShowContents(QWidget* owner, const QString& helpFile) {
         }
         window_->setHtml(html);
     }
+    // A second request raises the window where it is, also from the task bar.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
     window_->activateWindow();

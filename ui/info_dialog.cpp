@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QToolButton>
 
 #include "dialog_window.h"
 #include "colours.h"
+#include "flat_button.h"
 #include "fonts.h"
 #include "picture.h"
 
@@ -51,15 +51,10 @@ TForm2::TForm2() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 408, 400, 41);
 
-    auto* SpeedButton1 = new QToolButton(Panel1);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("OK"));
+    auto* SpeedButton1 = new FlatButton(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("OK"));
     SpeedButton1->setGeometry(144, 0, 105, 33);
-    SpeedButton1->setAutoRaise(true);  // flat until the pointer is over it
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setFont(MsSansSerif(24, true));
     SetColour(*SpeedButton1, QPalette::ButtonText, QColor(0, 255, 0));
-    SetColour(*SpeedButton1, QPalette::Button, Qt::black);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
 }
 

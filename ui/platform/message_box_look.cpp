@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTextBoundaryFinder>
 
+#include "box_icons.h"
 #include "dialog_window.h"
 
 namespace duzuverezur {
@@ -16,15 +17,6 @@ namespace duzuverezur {
 namespace {
 
 constexpr QChar ZeroWidthSpace(0x200B);
-
-QStyle::StandardPixmap PixmapOf(QMessageBox::Icon icon) {
-    switch (icon) {
-        case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
-        case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
-        case QMessageBox::Question: return QStyle::SP_MessageBoxQuestion;
-        default: return QStyle::SP_MessageBoxInformation;
-    }
-}
 
 QString WithBreaksBetweenCharacters(const QString& word) {
     QString broken;
@@ -69,10 +61,8 @@ void PrepareMessageBox(QMessageBox& box, QMessageBox::Icon icon, const QString& 
     box.setText(BreakableText(text, QFontMetrics(box.font()), halfScreen / 2));
 
     if (icon != QMessageBox::NoIcon) {
-        QStyle* style = box.style();
-        const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-        const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-        box.setIconPixmap(style->standardIcon(PixmapOf(icon), nullptr, &box).pixmap(QSize(size, size), ratio));
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        box.setIconPixmap(BoxIcon(icon, size, screen ? screen->devicePixelRatio() : 1.0));
     }
 
     // The box takes the width its layout needs at least; a spacer across it asks for the
