@@ -60,18 +60,23 @@ void ExpectVisibleHoverAndReadableCaption(QWidget& dialog, const QColor& caption
     ASSERT_TRUE(QTest::qWaitFor([&] { return button->underMouse(); }, 1000));
     QTest::qWait(20);
     const QImage hovered = dialog.grab().toImage();
+    const QString keep = qEnvironmentVariable("FLAT_BUTTON_IMAGES");  // a directory to look at them in
+    if (!keep.isEmpty()) {
+        plain.copy(area).save(keep + QLatin1Char('/') + dialog.objectName() + QStringLiteral("-plain.png"));
+        hovered.copy(area).save(keep + QLatin1Char('/') + dialog.objectName() + QStringLiteral("-hovered.png"));
+    }
 
     for (const bool topLeft : {true, false}) {
         EXPECT_GE(std::abs(EdgeLightness(hovered, area, topLeft) - EdgeLightness(plain, area, topLeft)), 50)
             << (topLeft ? "the top and left" : "the bottom and right") << " edge of the bevel does not show";
     }
+    // The caption is as much of its colour as before: no less (covered) and no more (a fill
+    // near its colour all round it, in which the letters disappear).
     const int captionPixels = PixelsOfColour(plain, area, caption);
     ASSERT_GT(captionPixels, 20) << "no caption in its colour";
-    EXPECT_GE(PixelsOfColour(hovered, area, caption), captionPixels * 9 / 10);
-    // What lies round the caption stays as far from the caption's colour as it was.
-    const int hoveredBackground = PixelsOfColour(hovered, area, caption, 200) - PixelsOfColour(hovered, area, caption);
-    const int plainBackground = PixelsOfColour(plain, area, caption, 200) - PixelsOfColour(plain, area, caption);
-    EXPECT_LE(hoveredBackground, plainBackground + captionPixels / 2)
+    const int hoveredCaptionPixels = PixelsOfColour(hovered, area, caption);
+    EXPECT_GE(hoveredCaptionPixels, captionPixels * 9 / 10) << "under the pointer the caption is covered";
+    EXPECT_LE(hoveredCaptionPixels, captionPixels * 11 / 10)
         << "under the pointer the button fills near the caption's colour";
 }
 

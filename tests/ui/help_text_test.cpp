@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextLine>
 
 namespace duzuverezur {
 namespace {
@@ -38,18 +40,25 @@ TEST_F(HelpText, NamesWhatEachRuleReallyDoes) {
     EXPECT_TRUE(Says("Grad während eines Spieles ändert, wird zuerst gefragt"));
 }
 
-TEST_F(HelpText, KeepsAFormulaOnOneLineInANarrowWindow) {
-    document.setTextWidth(120);
-    // The example's result, and the bonus before it (the table above names 2600 too).
-    const QTextCursor end = document.find(QStringLiteral("3800"));
-    const QTextCursor start = document.find(QStringLiteral("2600"), end, QTextDocument::FindBackward);
-    ASSERT_FALSE(start.isNull());
-    ASSERT_FALSE(end.isNull());
-    ASSERT_EQ(start.block(), end.block());
-    const QTextLayout* layout = start.block().layout();
-    const int first = start.selectionStart() - start.block().position();
-    const int last = end.selectionEnd() - end.block().position();
-    EXPECT_EQ(layout->lineForTextPosition(first).lineNumber(), layout->lineForTextPosition(last).lineNumber());
+TEST_F(HelpText, KeepsAFormulaOnOneLineAtEveryWidthItFitsIn) {
+    const QString formula = QStringLiteral("2600 + 12 × 100 = 3800");
+    const int formulaWidth = QFontMetrics(document.defaultFont()).horizontalAdvance(formula);
+    // From the narrowest window the formula fits in to the help window's own width.
+    for (int width = formulaWidth + 2 * static_cast<int>(document.documentMargin()) + 10; width <= 600; width += 7) {
+        document.setTextWidth(width);
+        ASSERT_GT(document.size().height(), 0);  // lays the whole text out
+        // The example's result, and the bonus before it (the table above names 2600 too).
+        const QTextCursor end = document.find(QStringLiteral("3800"));
+        const QTextCursor start = document.find(QStringLiteral("2600"), end, QTextDocument::FindBackward);
+        ASSERT_FALSE(start.isNull());
+        ASSERT_FALSE(end.isNull());
+        ASSERT_EQ(start.block(), end.block());
+        const QTextLayout* layout = start.block().layout();
+        const QTextLine line = layout->lineForTextPosition(start.selectionStart() - start.block().position());
+        ASSERT_TRUE(line.isValid());
+        EXPECT_EQ(line.lineNumber(), layout->lineForTextPosition(end.selectionEnd() - end.block().position()).lineNumber())
+            << "the formula is broken over two lines at a width of " << width;
+    }
 }
 
 }  // namespace
