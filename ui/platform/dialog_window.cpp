@@ -11,7 +11,6 @@
 #include "centre.h"
 #include "fixed_size.h"
 #include "main_window.h"
-#include "x11_frame.h"
 
 namespace duzuverezur {
 
@@ -25,16 +24,13 @@ constexpr int CaptionSideSpace = 80;
 
 class DialogWindow final : public QObject {
 public:
-    DialogWindow(QWidget& dialog, CloseButton closeButton)
-        : QObject(&dialog), dialog_(dialog), closeButton_(closeButton) {}
+    explicit DialogWindow(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &dialog_) {
             return false;
         }
         if (event->type() == QEvent::Show) {
-            // The native window exists now and is not yet mapped.
-            AskForDialogFrame(dialog_, closeButton_ == CloseButton::With);
             BelongToMainWindow();
         } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
             HandFocusBack();
@@ -68,7 +64,6 @@ private:
     }
 
     QWidget& dialog_;
-    CloseButton closeButton_;
 };
 
 }  // namespace
@@ -87,7 +82,7 @@ void MakeDialogWindow(QWidget& dialog, CloseButton closeButton) {
     dialog.setWindowFlags(flags);
     CentreOnScreen(dialog);
     KeepFixedSize(dialog);
-    dialog.installEventFilter(new DialogWindow(dialog, closeButton));
+    dialog.installEventFilter(new DialogWindow(dialog));
 }
 
 }  // namespace duzuverezur

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "x11_frame.h"
+
 namespace duzuverezur {
 
 namespace {
@@ -21,8 +23,13 @@ public:
             return false;
         }
         if (event->type() == QEvent::Show) {
-            // After the widget has set its constraints for this showing.
-            QTimer::singleShot(0, this, [this] { LetTheWindowTakeAnySize(); });
+            // The native window exists now and is not yet mapped; once it is, and the widget
+            // has set its constraints for this showing, the rest.
+            AskForFixedSizeFrame(window_);
+            QTimer::singleShot(0, this, [this] {
+                AskForFixedSizeFrame(window_);
+                LetTheWindowTakeAnySize();
+            });
         } else if (event->type() == QEvent::WindowStateChange && (window_.windowState() & Enlarged)) {
             QTimer::singleShot(0, this, [this] { window_.setWindowState(window_.windowState() & ~Enlarged); });
         }

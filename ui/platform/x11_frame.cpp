@@ -51,12 +51,12 @@ xcb_connection_t* X11Connection() {
 
 // The fields of _MOTIF_WM_HINTS.
 enum MotifHint : uint32_t { Functions = 1, Decorations = 2 };
-enum MotifFunction : uint32_t { FunctionMove = 4, FunctionClose = 32 };
-enum MotifDecoration : uint32_t { DecorationBorder = 2, DecorationTitle = 8 };
+enum MotifFunction : uint32_t { FunctionMove = 4, FunctionMinimise = 8, FunctionClose = 32 };
+enum MotifDecoration : uint32_t { DecorationBorder = 2, DecorationTitle = 8, DecorationMenu = 16, DecorationMinimise = 32 };
 
 }  // namespace
 
-void AskForDialogFrame(QWidget& window, bool closeBox) {
+void AskForFixedSizeFrame(QWidget& window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) {
         return;
@@ -64,8 +64,14 @@ void AskForDialogFrame(QWidget& window, bool closeBox) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
     if (motif != XCB_ATOM_NONE) {
-        const uint32_t hints[5] = {Functions | Decorations, FunctionMove | (closeBox ? FunctionClose : 0u),
-                                   DecorationBorder | DecorationTitle, 0, 0};
+        const Qt::WindowFlags flags = window.windowFlags();
+        const bool minimise = flags.testFlag(Qt::WindowMinimizeButtonHint);
+        const uint32_t functions = FunctionMove | (minimise ? FunctionMinimise : 0u) |
+                                   (flags.testFlag(Qt::WindowCloseButtonHint) ? FunctionClose : 0u);
+        const uint32_t decorations = DecorationBorder | DecorationTitle |
+                                     (flags.testFlag(Qt::WindowSystemMenuHint) ? DecorationMenu : 0u) |
+                                     (minimise ? DecorationMinimise : 0u);
+        const uint32_t hints[5] = {Functions | Decorations, functions, decorations, 0, 0};
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, hints);
     }
     xcb_flush(connection);

@@ -13,10 +13,11 @@ namespace duzuverezur {
 // Nothing where the platform is not X11 or the window manager does not answer.
 std::optional<QMargins> RequestFrameExtents(QWidget& window);
 
-// Asks an X11 window manager for a dialog frame: a border and a title bar, no minimise and no
-// maximise box, and the close box only where asked. The toolkit's Motif hints name only the
-// functions; these name the decorations too (the toolkit names the window type, a dialog).
-// Nothing where the platform is not X11.
-void AskForDialogFrame(QWidget& window, bool closeBox);
+// Asks an X11 window manager for the frame of a window of one size: a border and a title bar,
+// never a maximise box, and a minimise and a close box where the window's flags ask for them.
+// The toolkit's Motif hints name only the functions; these name the decorations too. Asked
+// again once the window is mapped, as some window managers (openbox) lay out their title bar
+// anew only when the hints change on a mapped window. Nothing where the platform is not X11.
+void AskForFixedSizeFrame(QWidget& window);
 
 }  // namespace duzuverezur
