@@ -6,9 +6,10 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "centre.h"
+#include "dialog_window.h"
 #include "colours.h"
 #include "error_box.h"
+#include "flat_button.h"
 #include "fonts.h"
 #include "my_utils.h"
 #include "picture.h"
@@ -49,7 +50,8 @@ int RowTop(int place) { return FirstRowTop + RowSpacing * place; }
 }  // namespace
 
 TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), highscores_(highscores) {
+    : QDialog(parent), highscores_(highscores) {
+    MakeDialogWindow(*this, CloseButton::Without);
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Highscore"));
     setModal(true);
@@ -81,19 +83,12 @@ TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
         pointsLabels_[place] = points;
     }
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Schließen"));
-    SpeedButton1->setAutoRaise(true);  // flat: no frame until the pointer is over it
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    // Flat and transparent over the picture.
+    SpeedButton1 = new FlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"));
     SpeedButton1->setFont(MsSansSerif(13, true));
     SetColour(*SpeedButton1, QPalette::ButtonText, Qt::white);
-    SetColour(*SpeedButton1, QPalette::WindowText, Qt::white);
-    SpeedButton1->setAutoFillBackground(false);
     SpeedButton1->setGeometry(159, 240, 81, 25);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm5::SpeedButton1Click);
-
-    CentreOnScreen(*this);
 
     RunHandler([this] { FormCreate(); });
 }

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 
 #include "help_file.h"
+#include "help_placement.h"
 
 namespace duzuverezur {
 
@@ -35,6 +36,9 @@ void QtHelpViewer::ShowContents(QWidget* owner, const QString& helpFile) {
         window_->setWindowTitle(QStringLiteral("Duzuverezur – Hilfe"));
         window_->setOpenExternalLinks(false);
         window_->resize(600, 640);
+        if (owner) {
+            PlaceHelpWindow(*window_, *owner);
+        }
         QString html;
         QStringList places = SearchPaths(helpFile);
         places << BuiltInHelpPath(helpFile);
@@ -53,6 +57,8 @@ void QtHelpViewer::ShowContents(QWidget* owner, const QString& helpFile) {
         }
         window_->setHtml(html);
     }
+    // A second request raises the window where it is, also from the task bar.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QToolButton>
 
-#include "centre.h"
+#include "dialog_window.h"
 #include "colours.h"
+#include "flat_button.h"
 #include "fonts.h"
 #include "picture.h"
 
@@ -28,9 +28,8 @@ TForm2::TForm2() {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Programminfo"));
     // A fixed dialog frame with a caption only: no system menu and no caption buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    MakeDialogWindow(*this, CloseButton::Without);
     setFixedSize(400, 449);
-    CentreOnScreen(*this);
     setFont(MsSansSerif(11));
     SetColour(*this, QPalette::Window, Qt::black);
     setAutoFillBackground(true);
@@ -52,15 +51,10 @@ TForm2::TForm2() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 408, 400, 41);
 
-    auto* SpeedButton1 = new QToolButton(Panel1);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("OK"));
+    auto* SpeedButton1 = new FlatButton(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("OK"));
     SpeedButton1->setGeometry(144, 0, 105, 33);
-    SpeedButton1->setAutoRaise(true);  // flat until the pointer is over it
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setFont(MsSansSerif(24, true));
     SetColour(*SpeedButton1, QPalette::ButtonText, QColor(0, 255, 0));
-    SetColour(*SpeedButton1, QPalette::Button, Qt::black);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
 }
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "display_opening.h"
+#include "fitting_scale.h"
 #include "help_viewer.h"
 #include "my_utils.h"
 #include "qt_highscore_dialogs.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     // Whole scale factors keep the pixel pictures crisp on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     BeginOpeningTheDisplay();
-    QApplication app(argc, argv);
+    const auto app = CreateApplicationThatFits(argc, argv);
     EndOpeningTheDisplay();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.duzuverezur.Duzuverezur"));
@@ -30,6 +31,6 @@ int main(int argc, char** argv) {
     form.show();
     // Decoding the sounds waits until the window is on the screen.
     QTimer::singleShot(0, &form, [&sound] { sound.Preload(); });
-    app.exec();
+    app->exec();
     return 0;
 }

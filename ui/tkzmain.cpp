@@ -5,9 +5,12 @@
 #include <QCloseEvent>
 
 #include "centre.h"
+#include "fixed_size.h"
+#include "main_window.h"
 #include "error_box.h"
 #include "info_dialog.h"
 #include "message_box.h"
+#include "modal_recall.h"
 #include "my_utils.h"
 #include "panel.h"
 #include "screen_check.h"
@@ -21,7 +24,10 @@ TForm1::TForm1(Form1Services services)
     CreateLayout();
     help_.setOwner(this);
     adjustSize();
+    SetMainWindow(this);
     CentreOnScreen(*this);
+    KeepFixedSize(*this);
+    BringBackMinimisedModals();
     RunHandler([this] { FormCreate(); });
 }
 

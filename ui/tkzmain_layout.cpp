@@ -27,6 +27,9 @@ Picture* HiddenPicture(QWidget* parent, const QString& name, QSize size) {
 
 void TForm1::CreateLayout() {
     setWindowTitle(QStringLiteral("Duzuverezur V1.0"));
+    // The frame has a system menu and a minimise box; the content has one size, so no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(MsSansSerif(11));
 
     client_ = new QWidget(this);

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The main window, the information dialog and the message boxes open centred on the screen.
+# The main window, the information dialog and the message boxes open centred on the screen,
+# frame included; the first window of a run as exactly as the later ones.
 source "$(dirname "$0")/lib.sh"
 
-# expect_centred WINDOW WHAT: the middle of the window's frame lies within half a title bar of
-# the middle of the screen (whether the frame or only the window's own area is centred is the
-# toolkit's business; a box placed for another size or guessed frame is off by far more).
+# expect_centred WINDOW WHAT: the middle of the window's frame lies within a pixel of the middle
+# of the screen (a frame of odd size cannot sit closer).
 expect_centred() {
     local win=$1 what=$2 extents left right top bottom
     e2e_geometry "$win"
@@ -12,11 +12,11 @@ expect_centred() {
     extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')
     IFS=, read -r left right top bottom <<<"$extents"
     [[ -n $bottom ]] || e2e_fail "$what: the window manager reports no frame extents"
-    local mid_x=$((GEO_X - left + (left + GEO_W + right) / 2))
-    local mid_y=$((GEO_Y - top + (top + GEO_H + bottom) / 2))
-    local dx=$((mid_x - SCREEN_W / 2)) dy=$((mid_y - SCREEN_H / 2))
-    ((dx * dx <= 12 * 12 && dy * dy <= 12 * 12)) ||
-        e2e_fail "$what is not centred: its frame's middle is $dx, $dy pixels off the screen's"
+    # Twice the middle, to stay in whole numbers.
+    local dx=$((2 * (GEO_X - left) + left + GEO_W + right - SCREEN_W))
+    local dy=$((2 * (GEO_Y - top) + top + GEO_H + bottom - SCREEN_H))
+    ((dx * dx <= 2 * 2 && dy * dy <= 2 * 2)) ||
+        e2e_fail "$what is not centred: its frame's middle is $((dx / 2)), $((dy / 2)) pixels off the screen's"
 }
 
 SCREEN_W=799 SCREEN_H=600

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "error_box.h"
+#include "fitting_scale.h"
 #include "main_window_fixture.h"
 #include "screen_check.h"
 
@@ -38,6 +39,22 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeTest,
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+TEST(FittingScale, IsTheScaleInForceWhereTheWindowsFitElseTheLargestWholeOneBelow) {
+    const struct {
+        QSize screen;
+        qreal scale;
+        qreal fitting;
+    } cases[] = {
+        {{1024, 768}, 2, 1},   {{1600, 1200}, 2, 2}, {{800, 600}, 1.5, 1},  {{800, 600}, 1, 1},
+        {{2000, 1500}, 3, 2},  {{3840, 2160}, 3, 3}, {{1920, 1080}, 1.5, 1.5}, {{2400, 1600}, 3.5, 3},
+        {{1240, 1039}, 2, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FittingScale(c.screen, c.scale), c.fitting)
+            << c.screen.width() << "x" << c.screen.height() << " at " << c.scale;
+    }
+}
 
 TEST(ErrorBoxText, AppendsAFullStopOnlyAfterACharacterThatSortsAfterIt) {
     EXPECT_EQ(ErrorBoxText(QStringLiteral("Datei nicht gefunden")), QStringLiteral("Datei nicht gefunden."));

@@ -1,6 +1,6 @@
 #include "error_box.h"
 
-#include "centre.h"
+#include "message_box_look.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -16,11 +16,11 @@ QString ErrorBoxText(const QString& text) {
 }
 
 void ShowErrorBox(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), ErrorBoxText(text));
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box;
+    box.setWindowTitle(QCoreApplication::applicationName());
+    PrepareMessageBox(box, QMessageBox::Critical, ErrorBoxText(text));
     box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(QStringLiteral("ErrorBox"));
-    CentreOnScreen(box);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -1,6 +1,6 @@
 #include "input_box.h"
 
-#include "centre.h"
+#include "dialog_window.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,7 +16,7 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& d
     dialog.setWindowTitle(caption);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setObjectName(QStringLiteral("InputBox"));
-    CentreOnScreen(dialog);
+    MakeDialogWindow(dialog, CloseButton::With);
 
     auto* label = new QLabel(prompt, &dialog);
     auto* edit = new QLineEdit(defaultText, &dialog);

@@ -1,6 +1,6 @@
 #include "message_box.h"
 
-#include "centre.h"
+#include "message_box_look.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,10 +28,9 @@ TypeLook LookOf(MessageType type) {
 
 ModalResult MessageDlg(MessageType type, const QString& text, MessageButtons buttons) {
     const TypeLook look = LookOf(type);
-    // No parent: QMessageBox then wraps its text at about half the screen's width.
-    QMessageBox box(look.icon, QString::fromUtf8(look.caption), text);
-    CentreOnScreen(box);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box;
+    box.setWindowTitle(QString::fromUtf8(look.caption));
+    PrepareMessageBox(box, look.icon, text);
     box.setWindowModality(Qt::ApplicationModal);
     if (buttons == MessageButtons::Ok) {
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

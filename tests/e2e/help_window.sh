@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# F1 opens the help window beside the main window where the screen has room for it, else
+# centred on the main window; a second F1 raises it where the player has put it.
+source "$(dirname "$0")/lib.sh"
+
+# frame WINDOW: sets FRAME_L, FRAME_T, FRAME_R, FRAME_B (inclusive) of the window's frame.
+frame() {
+    local left right top bottom
+    e2e_geometry "$1"
+    IFS=, read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')"
+    [[ -n $bottom ]] || e2e_fail "no frame extents on window $1"
+    FRAME_L=$((GEO_X - left)) FRAME_T=$((GEO_Y - top))
+    FRAME_R=$((GEO_X + GEO_W + right - 1)) FRAME_B=$((GEO_Y + GEO_H + bottom - 1))
+}
+
+open_help() {
+    e2e_wait_active "$MAIN"
+    xdotool key F1
+    e2e_wait_window '^Duzuverezur – Hilfe$'
+    HELP=$E2E_WIN
+    sleep 0.6  # past the time a window manager may take to place a new window
+}
+
+e2e_log "a screen without room beside the main window: the help opens centred on it"
+e2e_start_session 1024x768
+e2e_start_and_wait_for_info
+e2e_close_info
+open_help
+frame "$MAIN"
+main_mid_x=$((FRAME_L + FRAME_R)) main_mid_y=$((FRAME_T + FRAME_B))
+frame "$HELP"
+dx=$((FRAME_L + FRAME_R - main_mid_x)) dy=$((FRAME_T + FRAME_B - main_mid_y))
+((dx * dx <= 4 && dy * dy <= 4)) || e2e_fail "the help window is $((dx / 2)), $((dy / 2)) pixels off the middle of the main window"
+e2e_snap centred
+e2e_end_session
+
+e2e_log "a wide screen: the help opens beside the main window; a second F1 raises it where it is"
+e2e_start_session 1920x1080
+e2e_start_and_wait_for_info
+e2e_close_info
+open_help
+frame "$MAIN"
+main_right=$FRAME_R main_top=$FRAME_T
+frame "$HELP"
+e2e_expect_eq "the help window's frame left and top" "$FRAME_L,$FRAME_T" "$((main_right + 1 + 8)),$main_top"
+e2e_snap beside
+
+xdotool windowmove "$HELP" 30 40
+sleep 0.3
+frame "$HELP"
+moved="$FRAME_L,$FRAME_T"
+wmctrl -i -a "$MAIN"
+open_help
+e2e_wait_active "$HELP"
+frame "$HELP"
+e2e_expect_eq "the help window's place after the second F1" "$FRAME_L,$FRAME_T" "$moved"
+e2e_expect_eq "help windows open" "$(e2e_find_window '^Duzuverezur – Hilfe$' | wc -w)" 1
+e2e_end_session
+
+e2e_log "passed"

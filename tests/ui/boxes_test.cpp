@@ -1,0 +1,86 @@
+// The message boxes as a player sees them: their text, their caption, and whose they are.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "main_window_fixture.h"
+#include "message_box.h"
+
+namespace duzuverezur {
+namespace {
+
+using testing::ClickButton;
+using testing::MainWindowTest;
+using testing::WhenModalOpens;
+
+// Opens a box and hands it to `look` while it is shown, then answers it.
+void LookAtBox(MessageType type, const QString& text, MessageButtons buttons,
+               const std::function<void(QMessageBox&)>& look) {
+    bool seen = false;
+    WhenModalOpens([&](QWidget* box) {
+        seen = true;
+        look(*qobject_cast<QMessageBox*>(box));
+        ClickButton(box, buttons == MessageButtons::Ok ? QStringLiteral("OK") : QStringLiteral("&Nein"));
+    });
+    MessageDlg(type, text, buttons);
+    EXPECT_TRUE(seen);
+}
+
+TEST(MessageBoxes, WrapTheirTextAtAboutHalfTheScreenAlsoInsideAWordTooLongForALine) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString name(255, QLatin1Char('W'));
+    LookAtBox(MessageType::Confirmation, QStringLiteral("\"%1\" übernehmen?").arg(name), MessageButtons::YesNo,
+              [&](QMessageBox& box) {
+                  EXPECT_LE(box.width(), screen.width() * 3 / 4) << "the box is as wide as the screen";
+                  EXPECT_TRUE(screen.contains(box.frameGeometry())) << "the box reaches beyond the screen";
+                  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                  ASSERT_TRUE(label);
+                  // All of the text has room in the label: nothing is cut off at its end.
+                  EXPECT_LE(label->heightForWidth(label->width()), label->height());
+                  EXPECT_GE(label->width(), label->sizeHint().width());
+                  EXPECT_TRUE(label->text().contains(QStringLiteral("übernehmen?")));
+              });
+}
+
+TEST(MessageBoxes, AreWideEnoughForTheirWholeCaptionInATitleBarWithThreeButtons) {
+    // The title bar the toolkit draws on Wayland: a 14-pixel caption, centred, between the icon
+    // (35 pixels from the left) and three buttons (77 pixels from the right) on a 3-pixel frame.
+    QFont captionFont = QApplication::font();
+    captionFont.setPixelSize(14);
+    const QFontMetrics metrics(captionFont);
+    for (const MessageType type : {MessageType::Confirmation, MessageType::Information, MessageType::Warning,
+                                   MessageType::Error}) {
+        LookAtBox(type, QStringLiteral("Ja?"), type == MessageType::Confirmation ? MessageButtons::YesNo
+                                                                                    : MessageButtons::Ok,
+                  [&](QMessageBox& box) {
+                      const int frameWidth = box.width() + 6;
+                      const int caption = metrics.horizontalAdvance(box.windowTitle());
+                      EXPECT_GE((frameWidth - caption) / 2, 77 + 3) << box.windowTitle().toStdString();
+                  });
+    }
+}
+
+class BoxOwnerTest : public MainWindowTest {};
+
+TEST_F(BoxOwnerTest, EveryBoxBelongsToTheMainWindowAndGivesTheFocusBackWhenItCloses) {
+    Open();
+    bool seen = false;
+    WhenModalOpens([&](QWidget* box) {
+        seen = true;
+        ASSERT_TRUE(box->windowHandle());
+        EXPECT_EQ(box->windowHandle()->transientParent(), form->windowHandle());
+        EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        ClickButton(box, QStringLiteral("&Nein"));
+    });
+    menuItem("Beenden1").trigger();
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }, 2000))
+        << "the main window has not got the focus back";
+}
+
+}  // namespace
+}  // namespace duzuverezur

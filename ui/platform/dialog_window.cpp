@@ -1,0 +1,88 @@
+#include "dialog_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "centre.h"
+#include "fixed_size.h"
+#include "main_window.h"
+
+namespace duzuverezur {
+
+namespace {
+
+// The title bars drawn by the toolkit on Wayland letter captions in 14 pixels and keep about
+// 77 pixels on the right for three buttons and 35 on the left for the icon; the caption is
+// centred, so each side needs the larger share. Window managers on X11 need less.
+constexpr int CaptionPixelHeight = 14;
+constexpr int CaptionSideSpace = 80;
+
+class DialogWindow final : public QObject {
+public:
+    explicit DialogWindow(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &dialog_) {
+            return false;
+        }
+        if (event->type() == QEvent::Show) {
+            BelongToMainWindow();
+        } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            HandFocusBack();
+        }
+        return false;
+    }
+
+private:
+    void BelongToMainWindow() {
+        QWidget* main = MainWindow();
+        QWindow* handle = dialog_.windowHandle();
+        if (main && main != &dialog_ && main->isVisible() && handle && main->windowHandle()) {
+            handle->setTransientParent(main->windowHandle());
+        }
+        if (dialog_.width() < WidthForCaption(dialog_)) {
+            dialog_.setFixedWidth(WidthForCaption(dialog_));
+        }
+    }
+
+    // Once the box is gone, and unless another one has opened in its place.
+    void HandFocusBack() {
+        QWidget* main = MainWindow();
+        if (!main || main == &dialog_) {
+            return;
+        }
+        QTimer::singleShot(0, main, [main] {
+            if (main->isVisible() && !main->isMinimized() && !QApplication::activeModalWidget()) {
+                main->activateWindow();
+            }
+        });
+    }
+
+    QWidget& dialog_;
+};
+
+}  // namespace
+
+int WidthForCaption(const QWidget& window) {
+    QFont font = QApplication::font();
+    font.setPixelSize(CaptionPixelHeight);
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 2 * CaptionSideSpace;
+}
+
+void MakeDialogWindow(QWidget& dialog, CloseButton closeButton) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeButton == CloseButton::With) {
+        flags |= Qt::WindowCloseButtonHint;
+    }
+    dialog.setWindowFlags(flags);
+    CentreOnScreen(dialog);
+    KeepFixedSize(dialog);
+    dialog.installEventFilter(new DialogWindow(dialog));
+}
+
+}  // namespace duzuverezur

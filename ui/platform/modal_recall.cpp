@@ -1,0 +1,50 @@
+#include "modal_recall.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+namespace duzuverezur {
+
+namespace {
+
+void BringBackMinimisedModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isMinimized()) {
+        modal->showNormal();
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+// A click on a window that a modal dialog blocks never reaches the toolkit's events; it is
+// seen here, on its way in from the X server.
+class ClickOnBlockedWindow final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType == "xcb_generic_event_t" &&
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F) == XCB_BUTTON_PRESS) {
+            QTimer::singleShot(0, qApp, &BringBackMinimisedModal);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void BringBackMinimisedModals() {
+    static bool installed = false;
+    if (installed || !qApp) {
+        return;
+    }
+    installed = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                     [](QWindow*) { QTimer::singleShot(0, qApp, &BringBackMinimisedModal); });
+    qApp->installNativeEventFilter(new ClickOnBlockedWindow);
+}
+
+}  // namespace duzuverezur
