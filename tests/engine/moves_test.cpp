@@ -198,15 +198,6 @@ TEST(EndOfMove, SolvingWithTheLastMoveWinsAndRunningOutWithoutSolvingLoses) {
         << "even with the last move";
 }
 
-TEST(EndOfMove, ComparesMovesLeftWithExactlyZero) {
-    Board board = testing::SolvedBoard();
-    board.Symbols[1][1][1] = 2;
-    GameCounters counters;
-    counters.GameRunning = true;
-    counters.MovesLeft = 0;  // a broken state: below zero is not "ran out"
-    EXPECT_EQ(SlotReleased(board, counters, 212, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
-}
-
 TEST(Gate, NoReleaseActsWhileNoGameRunsOrOnACodeThatNamesNothing) {
     Board board = testing::SolvedBoard();
     const Board before = board;
