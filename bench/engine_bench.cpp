@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board.h"
+#include "engine_fakes.h"
 #include "deal.h"
 #include "game.h"
 #include "moves.h"
@@ -16,19 +17,6 @@
 namespace {
 
 using namespace duzuverezur;
-
-// A host that shows nothing and agrees to everything.
-class SilentHost final : public GameHost {
-public:
-    void ShowMovesLeft(std::int32_t) override {}
-    void ShowScore(std::int32_t) override {}
-    void ShowLives(std::int32_t) override {}
-    void ShowDifficulty(std::int32_t) override {}
-    void ShowBoard() override {}
-    void playwave(std::string_view) override {}
-    ModalResult MessageDlg(MessageType, const std::string&, MessageButtons) override { return ModalResult::Yes; }
-    void GameOver(std::int32_t) override {}
-};
 
 std::vector<SlotCode> AllSlotCodes() {
     std::vector<SlotCode> codes;
@@ -136,9 +124,10 @@ void BM_SwivelReleased(benchmark::State& state) {
 }
 BENCHMARK(BM_SwivelReleased)->ArgName("button")->Arg(0)->Arg(1)->Arg(2);
 
-// A deal and then 70 costing moves, mixed slot and cell exchanges with free moves between.
+// A new game and then 70 costing moves, mixed slot and cell exchanges with free moves between,
+// the last of which ends the round and deals the next.
 void BM_Round70(benchmark::State& state) {
-    SilentHost host;
+    testing::QuietHost host;
     SeededRandom random;
     random.Seed(7);
     Game game(host, random);
@@ -164,12 +153,14 @@ void BM_Round70(benchmark::State& state) {
         ++costing;
     }
     for (auto _ : state) {
-        game.SetPuzzle();
+        game.NewGame();  // the host agrees to abandon the last one
+        MoveResult last;
         for (const Release& release : script) {
-            benchmark::DoNotOptimize(release.swivel ? game.SwivelReleased(release.code, release.button)
-                                                    : game.SlotReleased(release.code, release.button));
+            last = release.swivel ? game.SwivelReleased(release.code, release.button)
+                                  : game.SlotReleased(release.code, release.button);
+            benchmark::DoNotOptimize(last);
         }
-        if (game.counters().MovesLeft != 0) state.SkipWithError("the round did not use its budget");
+        if (last.Outcome == RoundOutcome::NoOutcome) state.SkipWithError("the round did not end with its budget");
     }
     state.counters["costing_moves"] = BudgetLeicht;
 }

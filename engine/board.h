@@ -53,10 +53,12 @@ struct Board {
     bool operator==(const Board&) const = default;
 };
 
-// The facing slot on the neighbouring cell, or -1 for a border slot or a code that names no slot.
+// Returns the partner slot: the facing slot on the neighbouring cell, or -1 for a border slot
+// or a code that names no slot. Despite its name it is no yes/no check.
 SlotCode ValidField(SlotCode code);
 
-// Number of cells (0–16) whose four slots hold equal values; the all-zero board counts 16.
+// Returns a count, not a flag: the number of cells (0–16) whose four slots hold equal values.
+// The round is won at 16; the all-zero board before the first deal counts 16 as well.
 std::int32_t AllSolved(const Board& board);
 
 }  // namespace duzuverezur

@@ -16,11 +16,29 @@ Scoring ScoringFor(std::int32_t budget) {
 }
 
 MoveResult Game::SlotReleased(SlotCode code, MouseButton button) {
-    return duzuverezur::SlotReleased(board_, counters_, code, button);
+    return FollowMove(duzuverezur::SlotReleased(board_, counters_, code, button));
 }
 
 MoveResult Game::SwivelReleased(SwivelCode code, MouseButton button) {
-    return duzuverezur::SwivelReleased(board_, counters_, code, button);
+    return FollowMove(duzuverezur::SwivelReleased(board_, counters_, code, button));
+}
+
+MoveResult Game::FollowMove(MoveResult result) {
+    for (const std::string_view cue : result.Cues) {
+        host_.playwave(cue);
+    }
+    if (result.Kind != MoveKind::NoMove) {
+        host_.ShowMove(result);
+    }
+    if (result.MoveCounted) {
+        host_.ShowMovesLeft(counters_.MovesLeft);
+    }
+    switch (result.Outcome) {
+        case RoundOutcome::RoundWon: Gewonnen(); break;
+        case RoundOutcome::RoundLost: Vergeigt(); break;
+        case RoundOutcome::NoOutcome: break;
+    }
+    return result;
 }
 
 void Game::SetPuzzle() {

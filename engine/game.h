@@ -22,6 +22,9 @@ public:
     // Start-up sets the budget without touching the menu, which already marks Leicht.
     void SetMoveBudget(std::int32_t budget) { counters_.MoveBudget = budget; }
 
+    // A release on the board, with everything that follows it, in this order: the cues, the
+    // changed pictures, the new moves counter after a costing move, then Gewonnen or Vergeigt
+    // when the round ended. The result is returned once all of that has run.
     MoveResult SlotReleased(SlotCode code, MouseButton button);
     MoveResult SwivelReleased(SwivelCode code, MouseButton button);
 
@@ -32,6 +35,8 @@ public:
     void SetPuzzle();
 
 private:
+    MoveResult FollowMove(MoveResult result);
+
     GameHost& host_;
     RandomSource& random_;
     Board board_;

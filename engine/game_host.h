@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "message_dialog.h"
+#include "moves.h"
 
 namespace duzuverezur {
 
@@ -18,6 +19,9 @@ public:
     virtual void ShowLives(std::int32_t lives) = 0;
     virtual void ShowDifficulty(std::int32_t budget) = 0;
     virtual void ShowBoard() = 0;
+    // Redraws what a move changed: the slots in ChangedSlots, moved the way MoveResult::Kind
+    // moved their symbols, and the swivel in ChangedSwivel. Called only when a move was made.
+    virtual void ShowMove(const MoveResult& result) = 0;
     virtual void playwave(std::string_view name) = 0;
     virtual ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) = 0;
     virtual void GameOver(std::int32_t score) = 0;

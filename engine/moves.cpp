@@ -23,6 +23,7 @@ void ExchangeSlot(Board& board, GameCounters& counters, SlotCode code, MoveResul
         result.Cues = {CueFehler};
         return;
     }
+    result.Kind = MoveKind::ExchangeSlot;
     result.Cues = {CueChange};
     std::swap(board.symbol(*DecodeSlot(code)), board.symbol(*DecodeSlot(partner)));
     result.ChangedSlots = {code, partner};
@@ -30,6 +31,7 @@ void ExchangeSlot(Board& board, GameCounters& counters, SlotCode code, MoveResul
 }
 
 void RotateCell(Board& board, SlotPosition slot, MoveResult& result) {
+    result.Kind = MoveKind::RotateCell;
     result.Cues = {CueTurn};
     auto& cell = board.Symbols[slot.row][slot.column];
     const std::int32_t oldLeft = cell[4];
@@ -43,6 +45,7 @@ void RotateCell(Board& board, SlotPosition slot, MoveResult& result) {
 
 void ExchangeCells(Board& board, GameCounters& counters, SwivelPosition swivel, MoveResult& result) {
     const auto [r, c] = swivel;
+    result.Kind = MoveKind::ExchangeCells;
     const bool rising = board.Diagonals[r][c] == DiagonalRising;
     const int upperColumn = rising ? c + 1 : c;
     const int lowerColumn = rising ? c : c + 1;
@@ -56,6 +59,7 @@ void ExchangeCells(Board& board, GameCounters& counters, SwivelPosition swivel, 
 }
 
 void ToggleSwivel(Board& board, SwivelCode code, SwivelPosition swivel, MoveResult& result) {
+    result.Kind = MoveKind::ToggleSwivel;
     result.Cues.push_back(CueKlick);
     auto& diagonal = board.Diagonals[swivel.row][swivel.column];
     diagonal = diagonal == DiagonalRising ? DiagonalFalling : DiagonalRising;

@@ -12,6 +12,10 @@ enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
 enum class RoundOutcome { NoOutcome, RoundWon, RoundLost };
 
+// The move a release carried out; NoMove when the board stayed as it was (a refused exchange,
+// a middle button, a release while no game runs).
+enum class MoveKind { NoMove, ExchangeSlot, RotateCell, ExchangeCells, ToggleSwivel };
+
 // Names of the sound cues; they match the sound resources, whose lookup ignores case.
 inline constexpr std::string_view CueChange = "Change";
 inline constexpr std::string_view CueFehler = "Fehler";
@@ -19,6 +23,7 @@ inline constexpr std::string_view CueTurn = "Turn";
 inline constexpr std::string_view CueKlick = "klick";
 
 struct MoveResult {
+    MoveKind Kind = MoveKind::NoMove;
     std::vector<std::string_view> Cues;  // to be started in this order
     // Slots whose symbols moved: a pair for a slot exchange, the four sides 1–4 of a rotated
     // cell, or four pairs (upper cell's slot first) for a cell exchange.

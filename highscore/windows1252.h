@@ -15,9 +15,10 @@ namespace duzuverezur {
 // Unicode character of the same number.
 std::string Windows1252ToUtf8(std::string_view windows1252);
 
-// A character that Windows-1252 cannot hold becomes "?", one "?" per character. A malformed
-// UTF-8 sequence (a stray continuation byte, a truncated or overlong sequence, a surrogate)
-// becomes one "?" as well, and decoding goes on behind it.
+// A character that Windows-1252 cannot hold becomes "?", one "?" per character. Malformed UTF-8
+// becomes "?" too, and decoding goes on behind it: a stray continuation byte, a truncated
+// sequence or an encoded surrogate gives one "?", an overlong sequence one "?" per byte
+// (C0 AF gives "??").
 std::string Utf8ToWindows1252(std::string_view utf8);
 
 }  // namespace duzuverezur

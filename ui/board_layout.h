@@ -16,7 +16,7 @@ inline constexpr int SlotTop[5][5] = {
     {}, {0, 26, 126, 228, 330}, {0, 60, 160, 260, 360}, {0, 90, 192, 294, 394}, {0, 60, 160, 260, 360}};
 
 inline QRect SlotRect(SlotPosition p) {
-    // Two pictures keep the odd place and size of the original drawing.
+    // Two pictures lie off the grid: 311 four pixels above its row's line, 143 a pixel taller.
     const int top = (p == SlotPosition{3, 1, 1}) ? 224 : SlotTop[p.side][p.row];
     const int height = (p == SlotPosition{1, 4, 3}) ? 31 : 30;
     return {SlotLeft[p.side][p.column], top, 30, height};

@@ -49,6 +49,7 @@ public:
     void ShowLives(std::int32_t lives) override;
     void ShowDifficulty(std::int32_t budget) override;
     void ShowBoard() override;
+    void ShowMove(const MoveResult& result) override;
     void playwave(std::string_view name) override;
     ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) override;
     void GameOver(std::int32_t score) override;
@@ -68,8 +69,6 @@ private:
 
     void i111MouseUp(Picture* sender, Qt::MouseButton button);
     void d11MouseUp(Picture* sender, Qt::MouseButton button);
-    void HandleMoveResult(const MoveResult& result);
-    void MovePictures(const MoveResult& result);
     void TradePictures(Picture& a, Picture& b);
 
     void Neu1Click();

@@ -18,37 +18,22 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 }  // namespace
 
 void TForm1::i111MouseUp(Picture* sender, Qt::MouseButton button) {
-    RunHandler([&] { HandleMoveResult(game_.SlotReleased(sender->tag(), ToMouseButton(button))); });
+    RunHandler([&] { game_.SlotReleased(sender->tag(), ToMouseButton(button)); });
 }
 
 void TForm1::d11MouseUp(Picture* sender, Qt::MouseButton button) {
-    RunHandler([&] { HandleMoveResult(game_.SwivelReleased(sender->tag(), ToMouseButton(button))); });
+    RunHandler([&] { game_.SwivelReleased(sender->tag(), ToMouseButton(button)); });
 }
 
-void TForm1::HandleMoveResult(const MoveResult& result) {
-    for (const std::string_view cue : result.Cues) {
-        playwave(cue);
-    }
-    MovePictures(result);
-    if (result.MoveCounted) {
-        ShowMovesLeft(game_.counters().MovesLeft);
-    }
-    if (result.Outcome == RoundOutcome::RoundWon) {
-        game_.Gewonnen();
-    } else if (result.Outcome == RoundOutcome::RoundLost) {
-        game_.Vergeigt();
-    }
-}
-
-// After a move the pictures trade places the way the symbols did; no symbol is looked up.
-void TForm1::MovePictures(const MoveResult& result) {
+// The pictures trade places the way the symbols did; no symbol is looked up.
+void TForm1::ShowMove(const MoveResult& result) {
     const auto& changed = result.ChangedSlots;
-    if (changed.size() == 4) {
-        // A rotation, sides 1 to 4: every picture moves one side clockwise.
-        Picture& p1 = SlotPicture(changed[0]);
-        Picture& p2 = SlotPicture(changed[1]);
-        Picture& p3 = SlotPicture(changed[2]);
-        Picture& p4 = SlotPicture(changed[3]);
+    if (result.Kind == MoveKind::RotateCell) {
+        // Sides 1 to 4: every picture moves one side clockwise.
+        Picture& p1 = SlotPicture(changed.at(0));
+        Picture& p2 = SlotPicture(changed.at(1));
+        Picture& p3 = SlotPicture(changed.at(2));
+        Picture& p4 = SlotPicture(changed.at(3));
         ibuf->assign(p1);
         p1.assign(p4);
         p4.assign(p3);

@@ -71,43 +71,4 @@ std::vector<std::uint8_t> encodeBmp8(const IndexedImage& image) {
     return out;
 }
 
-std::vector<std::uint8_t> encodeIco4(const IndexedImage& image) {
-    if (image.width > 255 || image.height > 255) throw std::invalid_argument("icon too large");
-    for (std::uint8_t index : image.pixels)
-        if (index >= 16) throw std::invalid_argument("icon pixel outside the 16-colour palette");
-
-    const std::uint32_t xorStride = rowStride(image.width, 4);
-    const std::uint32_t andStride = rowStride(image.width, 1);
-    const std::uint32_t h = static_cast<std::uint32_t>(image.height);
-    const std::uint32_t bitmapBytes = kInfoHeaderSize + 16 * 4 + (xorStride + andStride) * h;
-
-    std::vector<std::uint8_t> out;
-    put16(out, 0);  // reserved
-    put16(out, 1);  // type: icon
-    put16(out, 1);  // one image
-    out.push_back(static_cast<std::uint8_t>(image.width));
-    out.push_back(static_cast<std::uint8_t>(image.height));
-    out.push_back(16);  // colours
-    out.push_back(0);
-    put16(out, 1);  // planes
-    put16(out, 4);  // bits per pixel
-    put32(out, bitmapBytes);
-    put32(out, 6 + 16);  // offset of the bitmap
-
-    // The icon bitmap counts the colour rows and the mask rows together in its height.
-    putInfoHeader(out, image.width, image.height * 2, 4, (xorStride + andStride) * h, 16);
-    putPalette(out, image, 16);
-    for (int y = image.height - 1; y >= 0; --y) {
-        std::uint32_t written = 0;
-        for (int x = 0; x < image.width; x += 2, ++written) {
-            const std::uint8_t hi = image.at(x, y);
-            const std::uint8_t lo = x + 1 < image.width ? image.at(x + 1, y) : 0;
-            out.push_back(static_cast<std::uint8_t>((hi << 4) | lo));
-        }
-        for (; written < xorStride; ++written) out.push_back(0);
-    }
-    out.insert(out.end(), andStride * h, 0);  // every pixel opaque
-    return out;
-}
-
 }  // namespace art

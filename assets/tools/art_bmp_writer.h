@@ -11,8 +11,4 @@ namespace art {
 // entries). Written by hand: QImage's writer shrinks small palettes to 4 bits per pixel.
 std::vector<std::uint8_t> encodeBmp8(const IndexedImage& image);
 
-// The bytes of a one-image .ico with a 4-bit (16-colour) bitmap and an all-opaque mask.
-// Only the first 16 palette entries are used.
-std::vector<std::uint8_t> encodeIco4(const IndexedImage& image);
-
 }  // namespace art

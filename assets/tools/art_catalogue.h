@@ -35,6 +35,5 @@ inline constexpr std::array<int, 2> kHighScales{2, 3};
 
 inline constexpr std::string_view kIconName = "mainicon";
 inline constexpr int kIconSize = 32;
-inline constexpr int kIconColours = 16;
 
 }  // namespace art

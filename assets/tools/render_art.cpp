@@ -1,5 +1,5 @@
 // Renders the SVG sources of the game's pictures at their exact sizes and writes the shipped
-// files: 8-bit palettised BMPs, and the icon as a 16-colour .ico plus a PNG. Each picture is
+// files: 8-bit palettised BMPs, and the icon as PNGs. Each picture is
 // rendered once more at every high scale, from the same source, as <name>@<scale>x.
 //
 //   render_art SOURCE_DIR OUTPUT_DIR
@@ -73,9 +73,6 @@ void renderPictures(const QDir& source, const QDir& output) {
 
     const QString icon = name(art::kIconName);
     const QImage image = render(source.filePath(icon + ".svg"), art::kIconSize, art::kIconSize);
-    const art::IndexedImage indexed =
-        art::quantise(art::flattenOnBlack(image), {art::kIconColours, false});
-    writeBytes(output.filePath(icon + ".ico"), art::encodeIco4(indexed));
     renderIconPng(image, output.filePath(icon + ".png"));
     // The larger icons are for the desktop and the window frame: full colour, like the PNG.
     for (const int scale : art::kHighScales) {

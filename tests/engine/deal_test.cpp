@@ -104,8 +104,7 @@ TEST(Game, DealsEveryRoundFromTheOneSeedingAndNeverSeedsAgain) {
     for (std::int32_t move = 0; move < BudgetLeicht && result.Outcome == RoundOutcome::NoOutcome; ++move) {
         result = game.SwivelReleased(11, MouseButton::Left);  // exchanges cells, draws nothing
     }
-    ASSERT_EQ(result.Outcome, RoundOutcome::RoundLost);
-    game.Vergeigt();
+    ASSERT_EQ(result.Outcome, RoundOutcome::RoundLost);  // and the game dealt again
     deals.push_back(game.board());
     game.NewGame();  // asks, and the host answers Yes
     deals.push_back(game.board());

@@ -19,7 +19,8 @@ const std::string WonMessage =
 const std::string LostRoundMessage = "MessageDlg Information Ok: Leider haben Sie diese Spielrunde verloren.";
 
 // Every deal comes out solved, so a cell exchange wins at once, and breaking one cell pair
-// first lets the budget run out with fourteen solved cells.
+// first lets the budget run out with fourteen solved cells. A release runs the whole road of
+// the move, the round's end included.
 class GameTest : public ::testing::Test {
 protected:
     void StartGame(std::int32_t budget = BudgetLeicht) {
@@ -30,7 +31,6 @@ protected:
 
     void WinRound() {
         ASSERT_EQ(game.SwivelReleased(11, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
-        game.Gewonnen();
     }
 
     // Exchanges the cells at a swivel until the round ends. A round that outlasts its budget is
@@ -47,11 +47,29 @@ protected:
         return result;
     }
 
-    void LoseRound() {
+    // Breaks cells (1,1) and (1,2), then spends all but the last move on cell exchanges that
+    // keep the other fourteen cells solved.
+    void BreakOnePairAndSpendAllButOneMove() {
         game.SlotReleased(112, MouseButton::Left);
-        ASSERT_EQ(PlayUntilRoundEnds(33).Outcome, RoundOutcome::RoundLost);
+        for (std::int32_t move = 0; move < game.counters().MoveBudget && game.counters().MovesLeft > 1; ++move) {
+            ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
+        }
+        ASSERT_EQ(game.counters().MovesLeft, 1);
         ASSERT_EQ(AllSolved(game.board()), 14);
-        game.Vergeigt();
+    }
+
+    void LoseRound() {
+        BreakOnePairAndSpendAllButOneMove();
+        ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
+    }
+
+    // The calls without the pictures of cell exchanges, whose slots depend on the deal's diagonals.
+    Calls CallsWithoutCellExchangePictures() const {
+        Calls calls;
+        for (const auto& call : host.calls) {
+            if (call.rfind("ShowMove ExchangeCells ", 0) != 0) calls.push_back(call);
+        }
+        return calls;
     }
 
     testing::RecordingHost host;
@@ -127,12 +145,43 @@ TEST_F(GameTest, ChoosingTheMarkedDifficultyDuringAGameStillAsks) {
     EXPECT_EQ(game.counters(), (GameCounters{70, 70, 0, 5, true}));
 }
 
-TEST_F(GameTest, AWonRoundAddsPointsPlaysShowsAsksThenDealsAgainWithTheSameLives) {
+// The road of a winning move: its cue, its pictures, the counter, then the win with its
+// points, sound, message and the next deal at the same lives.
+TEST_F(GameTest, AWinningMoveShowsCuePicturesAndCounterThenTheWinAddsPointsAndDealsAgain) {
     StartGame(BudgetSchwer);
-    for (int i = 0; i < 12; ++i) game.SlotReleased(112, MouseButton::Left);  // 38 moves left, solved again
-    WinRound();  // 37 left
-    EXPECT_EQ(host.calls, (Calls{"playwave Sieg", "ShowScore 6300", WonMessage, "ShowMovesLeft 50", "ShowBoard"}));
-    EXPECT_EQ(game.counters(), (GameCounters{50, 50, 2600 + 37 * 100, 5, true}));
+    ASSERT_EQ(game.SlotReleased(112, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);  // broken
+    host.Clear();
+    const MoveResult result = game.SlotReleased(112, MouseButton::Left);  // mended, 48 left
+    EXPECT_EQ(result.Outcome, RoundOutcome::RoundWon);
+    EXPECT_EQ(host.calls, (Calls{"playwave Change", "ShowMove ExchangeSlot 112 124", "ShowMovesLeft 48",
+                                 "playwave Sieg", "ShowScore 7400", WonMessage, "ShowMovesLeft 50", "ShowBoard"}));
+    EXPECT_EQ(game.counters(), (GameCounters{50, 50, 2600 + 48 * 100, 5, true}));
+}
+
+// Moves that cost nothing reach the host as cues and pictures alone; a release that changes
+// nothing draws nothing.
+TEST_F(GameTest, FreeAndRefusedMovesShowOnlyTheirCuesAndPictures) {
+    struct Case {
+        bool swivel;
+        std::int32_t code;
+        MouseButton button;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {false, 444, MouseButton::Right, {"playwave Turn", "ShowMove RotateCell 441 442 443 444"}},
+        {true, 22, MouseButton::Right, {"playwave Change", "playwave klick", "ShowMove ToggleSwivel swivel 22"}},
+        {false, 111, MouseButton::Left, {"playwave Fehler"}},
+        {true, 22, MouseButton::Middle, {"playwave Change"}},
+        {false, 212, MouseButton::Middle, {}},
+    };
+    StartGame();
+    for (const Case& c : cases) {
+        host.Clear();
+        const MoveResult result = c.swivel ? game.SwivelReleased(c.code, c.button) : game.SlotReleased(c.code, c.button);
+        EXPECT_EQ(host.calls, c.calls) << c.code << " button " << static_cast<int>(c.button);
+        EXPECT_FALSE(result.MoveCounted);
+    }
+    EXPECT_EQ(game.counters().MovesLeft, BudgetLeicht);
 }
 
 struct ScoringCase {
@@ -147,11 +196,13 @@ class ScoringTest : public GameTest, public ::testing::WithParamInterface<Scorin
 TEST_P(ScoringTest, PaysByBudgetForWinsAndForSolvedCellsOfLostRounds) {
     const auto [budget, movesLeftAtWin, winPoints, lostPoints] = GetParam();
     StartGame(budget);
-    for (int used = 0; used + 1 < budget - movesLeftAtWin; ++used) {
+    // Break one pair, spend moves on cell exchanges elsewhere, and mend the pair with the last.
+    game.SlotReleased(112, MouseButton::Left);
+    for (int used = 2; used < budget - movesLeftAtWin; ++used) {
         game.SlotReleased(444, MouseButton::Right);  // free: wastes nothing
-        game.SwivelReleased(22, MouseButton::Left);
+        ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
     }
-    WinRound();
+    ASSERT_EQ(game.SlotReleased(112, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
     EXPECT_EQ(game.counters().Score, winPoints);
     LoseRound();
     EXPECT_EQ(game.counters().Score, winPoints + lostPoints);
@@ -170,10 +221,12 @@ INSTANTIATE_TEST_SUITE_P(Budgets, ScoringTest,
 
 TEST_F(GameTest, ALostRoundWithLivesLeftCostsALifeAndDealsAgain) {
     StartGame(BudgetMittel);
-    LoseRound();
-    // The moves themselves reach the host only through the window, so these are all the calls.
-    EXPECT_EQ(host.calls, (Calls{"ShowScore 700", "ShowLives 4", "playwave Verloren", LostRoundMessage,
-                           "ShowMovesLeft 60", "ShowBoard"}));
+    BreakOnePairAndSpendAllButOneMove();
+    host.Clear();
+    ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
+    EXPECT_EQ(CallsWithoutCellExchangePictures(),
+              (Calls{"playwave Change", "ShowMovesLeft 0", "ShowScore 700", "ShowLives 4", "playwave Verloren",
+                     LostRoundMessage, "ShowMovesLeft 60", "ShowBoard"}));
     EXPECT_TRUE(game.counters().GameRunning);
 }
 
@@ -183,7 +236,6 @@ TEST_F(GameTest, ARoundLostWithNoSolvedCellAddsNothingButCostsALife) {
     for (const SlotCode code : {112, 132, 212, 232, 312, 332, 412, 432}) game.SlotReleased(code, MouseButton::Left);
     ASSERT_EQ(AllSolved(game.board()), 0);
     ASSERT_EQ(PlayUntilRoundEnds(11).Outcome, RoundOutcome::RoundLost);
-    game.Vergeigt();
     EXPECT_EQ(game.counters().Score, 0);
     EXPECT_EQ(game.counters().Lives, 4);
 }
@@ -194,22 +246,27 @@ TEST_F(GameTest, TheFifthLostRoundEndsTheGameAndHandsTheScoreOverAfterwards) {
     for (int i = 0; i < 4; ++i) LoseRound();
     host.Clear();
     std::optional<GameCounters> atGameOver;
-    host.onGameOver = [&](std::int32_t) { atGameOver = game.counters(); };
+    std::optional<Board> boardAtGameOver;
+    host.onGameOver = [&](std::int32_t) {
+        atGameOver = game.counters();
+        boardAtGameOver = game.board();
+    };
 
-    game.SlotReleased(112, MouseButton::Left);
-    ASSERT_EQ(PlayUntilRoundEnds(33).Outcome, RoundOutcome::RoundLost);
-    const Board finalBoard = game.board();
+    BreakOnePairAndSpendAllButOneMove();
     host.Clear();
-    game.Vergeigt();
+    ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
 
     const std::int32_t score = 1300 + 59 * 40 + 5 * 14 * 50;
-    EXPECT_EQ(host.calls, (Calls{"ShowScore " + std::to_string(score), "ShowLives 0", "playwave Loose",
+    EXPECT_EQ(CallsWithoutCellExchangePictures(),
+              (Calls{"playwave Change", "ShowMovesLeft 0", "ShowScore " + std::to_string(score), "ShowLives 0",
+                     "playwave Loose",
                                  "MessageDlg Information Ok: Leider haben Sie dieses Spiel verloren. Sie haben "
                                  "insgesamt " + std::to_string(score) + " Punkte erspielt.",
                                  "GameOver " + std::to_string(score)}));
     ASSERT_TRUE(atGameOver);
     EXPECT_EQ(*atGameOver, (GameCounters{60, 0, score, 0, false}));
-    EXPECT_EQ(game.board(), finalBoard) << "no new deal after the game";
+    ASSERT_TRUE(boardAtGameOver);
+    EXPECT_EQ(game.board(), *boardAtGameOver) << "no new deal after the game";
 
     host.Clear();
     EXPECT_EQ(game.SlotReleased(212, MouseButton::Left), MoveResult{});

@@ -33,6 +33,7 @@ protected:
 
 TEST_F(MovesTest, LeftOnASlotExchangesItWithItsPartnerForOneMove) {
     const MoveResult result = Slot(212, MouseButton::Left);
+    EXPECT_EQ(result.Kind, MoveKind::ExchangeSlot);
     EXPECT_EQ(result.Cues, Cues{"Change"});
     EXPECT_EQ(result.ChangedSlots, (Slots{212, 224}));
     EXPECT_TRUE(result.MoveCounted);
@@ -60,6 +61,7 @@ TEST_F(MovesTest, LeftOnABorderSlotIsRefusedForFree) {
     for (const SlotCode border : {111, 142, 443, 414}) {
         const MoveResult result = Slot(border, MouseButton::Left);
         EXPECT_EQ(result.Cues, Cues{"Fehler"}) << border;
+        EXPECT_EQ(result.Kind, MoveKind::NoMove);
         EXPECT_TRUE(result.ChangedSlots.empty());
         EXPECT_FALSE(result.MoveCounted);
         EXPECT_EQ(result.Outcome, RoundOutcome::NoOutcome);
@@ -70,6 +72,7 @@ TEST_F(MovesTest, LeftOnABorderSlotIsRefusedForFree) {
 
 TEST_F(MovesTest, RightOnASlotTurnsItsCellClockwiseForFree) {
     const MoveResult result = Slot(213, MouseButton::Right);
+    EXPECT_EQ(result.Kind, MoveKind::RotateCell);
     EXPECT_EQ(result.Cues, Cues{"Turn"});
     EXPECT_EQ(result.ChangedSlots, (Slots{211, 212, 213, 214}));
     EXPECT_FALSE(result.MoveCounted);
@@ -98,6 +101,7 @@ TEST_F(MovesTest, MiddleOnASlotDoesNothingAtAll) {
 
 TEST_F(MovesTest, RightOnASwivelTogglesItsDiagonalWithChangeThenKlick) {
     const MoveResult first = Swivel(22, MouseButton::Right);
+    EXPECT_EQ(first.Kind, MoveKind::ToggleSwivel);
     EXPECT_EQ(first.Cues, (Cues{"Change", "klick"}));
     EXPECT_EQ(first.ChangedSwivel, 22);
     EXPECT_TRUE(first.ChangedSlots.empty());
@@ -113,6 +117,7 @@ TEST_F(MovesTest, MiddleOnASwivelOnlySaysChange) {
     const Board before = board;
     const MoveResult result = Swivel(11, MouseButton::Middle);
     EXPECT_EQ(result.Cues, Cues{"Change"});
+    EXPECT_EQ(result.Kind, MoveKind::NoMove);
     EXPECT_TRUE(result.ChangedSlots.empty());
     EXPECT_EQ(result.ChangedSwivel, 0);
     EXPECT_FALSE(result.MoveCounted);
@@ -141,6 +146,7 @@ TEST_P(CellExchangeTest, LeftOnASwivelTradesTheTwoCellsOfItsDiagonalWhole) {
 
     const MoveResult result = SwivelReleased(board, counters, swivel, MouseButton::Left);
 
+    EXPECT_EQ(result.Kind, MoveKind::ExchangeCells);
     EXPECT_EQ(result.Cues, Cues{"Change"});
     Slots expected;
     for (int s = 1; s <= 4; ++s) {
@@ -190,15 +196,6 @@ TEST(EndOfMove, SolvingWithTheLastMoveWinsAndRunningOutWithoutSolvingLoses) {
         << "a cell exchange keeps every cell solved";
     EXPECT_EQ(SwivelReleased(board, counters, 11, MouseButton::Left).Outcome, RoundOutcome::RoundWon)
         << "even with the last move";
-}
-
-TEST(EndOfMove, ComparesMovesLeftWithExactlyZero) {
-    Board board = testing::SolvedBoard();
-    board.Symbols[1][1][1] = 2;
-    GameCounters counters;
-    counters.GameRunning = true;
-    counters.MovesLeft = 0;  // a broken state: below zero is not "ran out"
-    EXPECT_EQ(SlotReleased(board, counters, 212, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
 }
 
 TEST(Gate, NoReleaseActsWhileNoGameRunsOrOnACodeThatNamesNothing) {

@@ -1,14 +1,16 @@
-// A million random releases through the game, with the window's part played by the test:
-// outcomes run Gewonnen or Vergeigt, now and then the player starts a new game or changes the
-// difficulty, and every question is answered at random. After every step the board and the
+// A million random releases through the game, which runs each round's end itself: now and then
+// the player starts a new game or changes the difficulty, and every question is answered at
+// random. After every step the board and the
 // counters must still be a position the game can be in.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <sstream>
 
+#include "engine_fakes.h"
 #include "game.h"
 
 namespace duzuverezur {
@@ -45,22 +47,28 @@ private:
     int walk_ = 0;
 };
 
-// Records only what the checks need: whether a new game began, a game ended, and a deal came.
-class SoakHost final : public GameHost {
+// The position right after a move, before the round's end deals again.
+struct AfterMove {
+    GameCounters counters;
+    Board board;
+};
+
+// Records only what the checks need: whether a new game began, a game ended, a deal came, and
+// the position a move left.
+class SoakHost final : public testing::QuietHost {
 public:
     explicit SoakHost(SoakRandom& random) : random_(random) {}
 
     void ShowMovesLeft(std::int32_t) override {
-        // The game shows the new budget right before it deals.
+        // The game shows the new budget right before it deals (and the count after every costing
+        // move): the last choice before a deal is the one it deals with.
         random_.NextDeal(random_.engine()() % 8 == 0);
     }
-    void ShowScore(std::int32_t) override {}
     void ShowLives(std::int32_t lives) override {
         if (lives == LivesPerGame) ++gamesStarted;
     }
-    void ShowDifficulty(std::int32_t) override {}
     void ShowBoard() override { ++deals; }
-    void playwave(std::string_view) override {}
+    void ShowMove(const MoveResult&) override { afterMove = AfterMove{game->counters(), game->board()}; }
     ModalResult MessageDlg(MessageType, const std::string&, MessageButtons buttons) override {
         if (buttons == MessageButtons::Ok) return ModalResult::Ok;
         switch (random_.engine()() % 4) {
@@ -79,6 +87,8 @@ public:
     int gamesOver = 0;
     long deals = 0;
     std::int32_t lastFinalScore = 0;
+    const Game* game = nullptr;
+    std::optional<AfterMove> afterMove;
 
 private:
     SoakRandom& random_;
@@ -139,6 +149,7 @@ TEST(SoakTest, AMillionRandomReleasesKeepEveryPositionPlayable) {
     SoakRandom random(Seed);
     SoakHost host(random);
     Game game(host, random);
+    host.game = &game;
     std::mt19937& pick = random.engine();
     game.SetMoveBudget(BudgetLeicht);
     game.NewGame();
@@ -183,26 +194,28 @@ TEST(SoakTest, AMillionRandomReleasesKeepEveryPositionPlayable) {
             const auto button = static_cast<MouseButton>(pick() % 3);
             const bool onSwivel = pick() % 3 == 0;
             const std::int32_t code = onSwivel ? RandomSwivelCode(pick) : RandomSlotCode(pick);
+            host.afterMove.reset();
             const MoveResult result = onSwivel ? game.SwivelReleased(code, button) : game.SlotReleased(code, button);
-            const GameCounters& after = game.counters();
+            ASSERT_EQ(host.afterMove.has_value(), result.Kind != MoveKind::NoMove) << "at step " << step;
+            // A release that moved nothing ends no round, so the game is still where it left it.
+            const AfterMove moved = host.afterMove.value_or(AfterMove{game.counters(), game.board()});
+            const GameCounters& after = moved.counters;
             const bool names = onSwivel ? DecodeSwivel(code).has_value() : DecodeSlot(code).has_value();
             if (!names) {
                 ASSERT_TRUE(result == MoveResult{}) << "code " << code << " names nothing but had an effect";
-                ASSERT_TRUE(game.board() == boardBefore) << "code " << code << " names nothing but changed the board";
+                ASSERT_TRUE(moved.board == boardBefore) << "code " << code << " names nothing but changed the board";
             }
             ASSERT_EQ(after.MovesLeft, before.MovesLeft - (result.MoveCounted ? 1 : 0)) << "at step " << step;
             if (!result.MoveCounted) {
-                ASSERT_EQ(AllSolved(game.board()), AllSolved(boardBefore)) << "a free move changed the solved count";
+                ASSERT_EQ(AllSolved(moved.board), AllSolved(boardBefore)) << "a free move changed the solved count";
                 ASSERT_EQ(result.Outcome, RoundOutcome::NoOutcome);
             }
-            ASSERT_EQ(result.Outcome == RoundOutcome::RoundWon, AllSolved(game.board()) == 16 && result.MoveCounted);
+            ASSERT_EQ(result.Outcome == RoundOutcome::RoundWon, AllSolved(moved.board) == 16 && result.MoveCounted);
             if (result.Outcome == RoundOutcome::RoundWon) {
                 ++wins;
-                game.Gewonnen();
             } else if (result.Outcome == RoundOutcome::RoundLost) {
                 ASSERT_EQ(after.MovesLeft, 0);
                 ++losses;
-                game.Vergeigt();
             } else if (result.MoveCounted) {
                 ASSERT_GE(after.MovesLeft, 1) << "a round ran out without an outcome at step " << step;
             }

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "highscore_bytes.h"
+#include "modal.h"
 #include "highscore_dialog.h"
-#include "modal_answers.h"
 #include "my_utils.h"
 #include "temp_working_directory.h"
 
@@ -156,7 +156,7 @@ TEST_F(HighscoreDialog, ShowsAnErrorBoxBeforeItOpensAndThenOnlyTheLayoutsCaption
                     dialogAlreadyVisible = true;
                 }
             }
-            PressButton(box, "OK");
+            ClickButton(box, "OK");
         }});
         TForm5 form(highscores_);
         EXPECT_TRUE(answers.done()) << "no error box appeared";

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "highscore_bytes.h"
-#include "modal_answers.h"
+#include "modal.h"
 #include "my_utils.h"
 #include "qt_highscore_dialogs.h"
 #include "temp_working_directory.h"
@@ -28,7 +28,7 @@ TEST(QtHighscoreDialogs, EnterAScoreUnderANameWithUmlautsTypedIntoTheRealBoxes) 
         return [&, answer](QWidget* box) {
             auto* message = qobject_cast<QMessageBox*>(box);
             seen << box->windowTitle() << (message ? message->text() : QString());
-            PressButton(box, answer);
+            ClickButton(box, answer);
         };
     };
     ModalAnswers answers({input, question("&Nein"), input, question("&Ja")});

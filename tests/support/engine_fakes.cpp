@@ -33,7 +33,29 @@ std::string TypeName(MessageType type) {
     return "?";
 }
 
+std::string KindName(MoveKind kind) {
+    switch (kind) {
+        case MoveKind::NoMove: return "NoMove";
+        case MoveKind::ExchangeSlot: return "ExchangeSlot";
+        case MoveKind::RotateCell: return "RotateCell";
+        case MoveKind::ExchangeCells: return "ExchangeCells";
+        case MoveKind::ToggleSwivel: return "ToggleSwivel";
+    }
+    return "?";
+}
+
 }  // namespace
+
+void RecordingHost::ShowMove(const MoveResult& result) {
+    std::string call = "ShowMove " + KindName(result.Kind);
+    for (const SlotCode code : result.ChangedSlots) {
+        call += " " + std::to_string(code);
+    }
+    if (result.ChangedSwivel != 0) {
+        call += " swivel " + std::to_string(result.ChangedSwivel);
+    }
+    Record(std::move(call));
+}
 
 ModalResult RecordingHost::MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) {
     Record("MessageDlg " + TypeName(type) + (buttons == MessageButtons::YesNo ? " YesNo: " : " Ok: ") + text);

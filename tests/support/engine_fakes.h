@@ -69,7 +69,25 @@ private:
     SeededRandom generator_;
 };
 
+// A host that shows nothing, plays nothing and answers every question Yes. Hosts that care
+// about a few calls override just those.
+class QuietHost : public GameHost {
+public:
+    void ShowMovesLeft(std::int32_t) override {}
+    void ShowScore(std::int32_t) override {}
+    void ShowLives(std::int32_t) override {}
+    void ShowDifficulty(std::int32_t) override {}
+    void ShowBoard() override {}
+    void ShowMove(const MoveResult&) override {}
+    void playwave(std::string_view) override {}
+    ModalResult MessageDlg(MessageType, const std::string&, MessageButtons buttons) override {
+        return buttons == MessageButtons::Ok ? ModalResult::Ok : ModalResult::Yes;
+    }
+    void GameOver(std::int32_t) override {}
+};
+
 // Records every call of the game flow, in order, as readable lines, and answers questions.
+// A move shows as "ShowMove" with its kind and changed slots, e.g. "ShowMove ExchangeSlot 212 224".
 class RecordingHost final : public GameHost {
 public:
     void ShowMovesLeft(std::int32_t moves) override { Record("ShowMovesLeft " + std::to_string(moves)); }
@@ -77,11 +95,12 @@ public:
     void ShowLives(std::int32_t lives) override { Record("ShowLives " + std::to_string(lives)); }
     void ShowDifficulty(std::int32_t budget) override { Record("ShowDifficulty " + std::to_string(budget)); }
     void ShowBoard() override { Record("ShowBoard"); }
+    void ShowMove(const MoveResult& result) override;
     void playwave(std::string_view name) override { Record("playwave " + std::string(name)); }
     ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) override;
     void GameOver(std::int32_t score) override;
 
-    // Whether a game was running when GameOver came; set by the test's own check.
+    // Called with the final score after GameOver is recorded, for a test to look at the game then.
     std::function<void(std::int32_t)> onGameOver;
 
     ModalResult answer = ModalResult::Yes;

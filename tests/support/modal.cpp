@@ -4,11 +4,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QVariant>
 
 namespace duzuverezur::testing {
+
+namespace {
+constexpr const char* AnsweredProperty = "answeredByTest";
+}
 
 void WhenModalOpens(std::function<void(QWidget*)> act, QWidget* current) {
     auto* timer = new QTimer(qApp);
@@ -30,6 +36,22 @@ void WhenModalOpens(std::function<void(QWidget*)> act, QWidget* current) {
     timer->start(10);
 }
 
+ModalAnswers::ModalAnswers(std::deque<Step> steps) : steps_(std::move(steps)) {
+    connect(&timer_, &QTimer::timeout, this, &ModalAnswers::Poll);
+    timer_.start(10);
+}
+
+void ModalAnswers::Poll() {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || steps_.empty() || box->property(AnsweredProperty).toBool() || !box->isVisible()) {
+        return;
+    }
+    box->setProperty(AnsweredProperty, true);
+    const Step step = steps_.front();
+    steps_.pop_front();
+    step(box);
+}
+
 void PressKey(QWidget* box, Qt::Key key) {
     QWidget* target = box->focusWidget() ? box->focusWidget() : box;
     QTest::keyClick(target, key);
@@ -42,7 +64,19 @@ void ClickButton(QWidget* box, const QString& text) {
             return;
         }
     }
-    ADD_FAILURE() << "no button " << text.toStdString();
+    ADD_FAILURE() << "no button " << text.toStdString() << " in " << box->objectName().toStdString();
+    box->close();
+}
+
+void EnterText(QWidget* box, const QString& text) {
+    auto* edit = box->findChild<QLineEdit*>();
+    if (edit == nullptr) {
+        ADD_FAILURE() << "no edit line in " << box->objectName().toStdString();
+        box->close();
+        return;
+    }
+    edit->setText(text);
+    ClickButton(box, QStringLiteral("OK"));
 }
 
 QString BoxText(QWidget* box) {

@@ -66,19 +66,25 @@ TEST(ErrorBoxText, AppendsAFullStopOnlyAfterACharacterThatSortsAfterIt) {
 }
 
 TEST(RunHandler, ShowsAnErrorInTheErrorBoxAndCarriesOn) {
+    int boxes = 0;
     QString caption;
     QString text;
     WhenModalOpens([&](QWidget* box) {
+        ++boxes;
         caption = box->windowTitle();
         text = testing::BoxText(box);
         ClickButton(box, QStringLiteral("OK"));
     });
-    bool after = false;
-    RunHandler([] { throw std::runtime_error("Dateizugriff verweigert"); });
-    after = true;
-    EXPECT_TRUE(after);
+    EXPECT_NO_THROW(RunHandler([] { throw std::runtime_error("Dateizugriff verweigert"); }));
+    EXPECT_EQ(boxes, 1);
     EXPECT_EQ(caption, QCoreApplication::applicationName());
     EXPECT_EQ(text, QStringLiteral("Dateizugriff verweigert."));
+
+    // The next handler runs as usual and, without an error, shows no box.
+    bool ran = false;
+    RunHandler([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(boxes, 1);
 }
 
 class StartupTest : public MainWindowTest {};

@@ -163,26 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, TransparentBitmap, ::testing::ValuesIn(transp
                          pictureName);
 INSTANTIATE_TEST_SUITE_P(Pictures, OpaqueBackground, ::testing::ValuesIn(backgroundRenderings()),
                          pictureName);
-TEST(ShippedIcon, IcoHoldsOneSixteenColourImageOf32By32) {
-    const auto ico = readFile(kAssets / "pictures" / "mainicon.ico");
-    ASSERT_GE(ico.size(), 22u + 40u);
-    EXPECT_EQ(le16(ico, 0), 0u);
-    EXPECT_EQ(le16(ico, 2), 1u) << "type icon";
-    EXPECT_EQ(le16(ico, 4), 1u) << "image count";
-    EXPECT_EQ(ico[6], 32);
-    EXPECT_EQ(ico[7], 32);
-    EXPECT_EQ(ico[8], 16) << "colour count";
-    EXPECT_EQ(le16(ico, 12), 4u) << "bits per pixel";
-    const std::uint32_t size = le32(ico, 14), offset = le32(ico, 18);
-    ASSERT_EQ(offset + size, ico.size());
-    EXPECT_EQ(le32(ico, offset), 40u);
-    EXPECT_EQ(le32(ico, offset + 4), 32u);
-    EXPECT_EQ(le32(ico, offset + 8), 64u) << "colour rows plus mask rows";
-    EXPECT_EQ(le16(ico, offset + 14), 4u);
-    // header, 16 palette entries, 4-bit colour rows, 1-bit mask rows padded to 32 bits
-    EXPECT_EQ(size, 40u + 16 * 4 + 32 * 16 + 32 * 4);
-}
-
 TEST(ShippedIcon, PngsAre32By32AndTwiceAndThreeTimesThat) {
     const std::pair<const char*, std::uint32_t> pngs[] = {
         {"mainicon.png", 32}, {"mainicon@2x.png", 64}, {"mainicon@3x.png", 96}};
