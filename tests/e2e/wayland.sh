@@ -170,7 +170,9 @@ if [[ -n $clicked ]]; then
     sleep 0.5
     shot after-click
     find_ok after-click
-    # The whole dialog, as far as it lies on the output, looks as it did before the click.
+    # The dialog's own area (its title bar may show it inactive now), as far as it lies on the
+    # output, looks as it did before the click.
+    info_left=$((OK_X - 194)) info_top=$((OK_Y - 422)) info_right=$((OK_X + 201)) info_bottom=$((OK_Y + 22))
     ((info_left < 0)) && info_left=0
     ((info_top < PANEL_H)) && info_top=$PANEL_H
     ((info_right >= OUTPUT_W)) && info_right=$((OUTPUT_W - 1))

@@ -23,8 +23,13 @@ void BringBackMinimisedModal() {
 
 // A click on a window that a modal dialog blocks never reaches the toolkit's events; it is
 // seen here, on its way in from the X server.
-class ClickOnBlockedWindow final : public QAbstractNativeEventFilter {
+// It lives as long as the application object, its parent.
+class ClickOnBlockedWindow final : public QObject, public QAbstractNativeEventFilter {
 public:
+    explicit ClickOnBlockedWindow(QObject* parent) : QObject(parent) { setObjectName(Name); }
+
+    static constexpr const char* Name = "BringBackMinimisedModals";
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType == "xcb_generic_event_t" &&
             (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F) == XCB_BUTTON_PRESS) {
@@ -37,14 +42,13 @@ public:
 }  // namespace
 
 void BringBackMinimisedModals() {
-    static bool installed = false;
-    if (installed || !qApp) {
+    if (!qApp || qApp->findChild<QObject*>(QLatin1String(ClickOnBlockedWindow::Name), Qt::FindDirectChildrenOnly)) {
         return;
     }
-    installed = true;
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+    auto* filter = new ClickOnBlockedWindow(qApp);
+    qApp->installNativeEventFilter(filter);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, filter,
                      [](QWindow*) { QTimer::singleShot(0, qApp, &BringBackMinimisedModal); });
-    qApp->installNativeEventFilter(new ClickOnBlockedWindow);
 }
 
 }  // namespace duzuverezur
