@@ -1,11 +1,10 @@
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 #include "help_viewer.h"
 #include "my_utils.h"
+#include "pulse_sound_output.h"
 #include "qt_highscore_dialogs.h"
-#include "qt_sound_output.h"
 #include "session_end.h"
 #include "tkzmain.h"
 
@@ -19,14 +18,12 @@ int main(int argc, char** argv) {
     EndQuietlyWhenSessionEnds();
 
     SeededRandom random;
-    QtSoundOutput sound;
+    PulseSoundOutput sound;
     QtHelpViewer helpViewer;
     HighscoreFile highscores;
     QtHighscoreDialogs highscoreDialogs;
     TForm1 form({random, sound, helpViewer, highscores, highscoreDialogs});
     form.show();
-    // Decoding the sounds waits until the window is on the screen.
-    QTimer::singleShot(0, &form, [&sound] { sound.Preload(); });
     app.exec();
     return 0;
 }
