@@ -1,9 +1,6 @@
 #include "pulse_sound_output.h"
 
-#include <pulse/context.h>
-#include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
-
+#include "pulse_library.h"
 #include "wave_pcm.h"
 
 namespace duzuverezur {
@@ -28,20 +25,17 @@ std::chrono::milliseconds Duration(QByteArrayView samples) {
 // The samples are the executable's own resources: there is nothing to free.
 void KeepSamples(void*) {}
 
-void Forget(pa_operation* operation) {
-    if (operation) {
-        pa_operation_unref(operation);
-    }
-}
-
 class Locked {
 public:
-    explicit Locked(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
-    ~Locked() { pa_threaded_mainloop_unlock(loop_); }
+    Locked(const PulseLibrary& pa, pa_threaded_mainloop* loop) : pa_(pa), loop_(loop) {
+        pa_.threaded_mainloop_lock(loop_);
+    }
+    ~Locked() { pa_.threaded_mainloop_unlock(loop_); }
     Locked(const Locked&) = delete;
     Locked& operator=(const Locked&) = delete;
 
 private:
+    const PulseLibrary& pa_;
     pa_threaded_mainloop* loop_;
 };
 
@@ -50,16 +44,16 @@ private:
 PulseSoundOutput::PulseSoundOutput(std::chrono::milliseconds quietBeforePause) : quietBeforePause_(quietBeforePause) {
     quiet_.setSingleShot(true);
     QObject::connect(&quiet_, &QTimer::timeout, [this] {
-        const Locked lock(loop_);
+        const Locked lock(*pa_, loop_);
         Pause();
     });
 }
 
 PulseSoundOutput::~PulseSoundOutput() {
     if (loop_) {
-        pa_threaded_mainloop_stop(loop_);
+        pa_->threaded_mainloop_stop(loop_);
         Disconnect();
-        pa_threaded_mainloop_free(loop_);
+        pa_->threaded_mainloop_free(loop_);
     }
 }
 
@@ -72,18 +66,22 @@ void PulseSoundOutput::PlaySound(std::string_view name) {
         return;
     }
     if (!loop_) {
-        loop_ = pa_threaded_mainloop_new();
+        pa_ = LoadPulseLibrary();
+        if (!pa_) {
+            return;
+        }
+        loop_ = pa_->threaded_mainloop_new();
         if (!loop_) {
             return;
         }
-        if (pa_threaded_mainloop_start(loop_) < 0) {
-            pa_threaded_mainloop_free(loop_);
+        if (pa_->threaded_mainloop_start(loop_) < 0) {
+            pa_->threaded_mainloop_free(loop_);
             loop_ = nullptr;
             return;
         }
     }
     {
-        const Locked lock(loop_);
+        const Locked lock(*pa_, loop_);
         if (broken_) {
             Disconnect();
         }
@@ -101,28 +99,28 @@ void PulseSoundOutput::PlaySound(std::string_view name) {
 
 void PulseSoundOutput::Connect() {
     lastConnect_.start();
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Duzuverezur");
+    context_ = pa_->context_new(pa_->threaded_mainloop_get_api(loop_), "Duzuverezur");
     if (!context_) {
         return;
     }
-    pa_context_set_state_callback(context_, &OnContextState, this);
+    pa_->context_set_state_callback(context_, &OnContextState, this);
     // No server of our own is started where there is none: the game then stays silent.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    if (pa_->context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         broken_ = true;
     }
 }
 
 void PulseSoundOutput::Disconnect() {
     if (stream_) {
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
+        pa_->stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_->stream_disconnect(stream_);
+        pa_->stream_unref(stream_);
         stream_ = nullptr;
     }
     if (context_) {
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
+        pa_->context_set_state_callback(context_, nullptr, nullptr);
+        pa_->context_disconnect(context_);
+        pa_->context_unref(context_);
         context_ = nullptr;
     }
     ready_ = false;
@@ -131,20 +129,20 @@ void PulseSoundOutput::Disconnect() {
 }
 
 void PulseSoundOutput::OpenStream() {
-    stream_ = pa_stream_new(context_, "Soundeffekte", &EffectFormat, nullptr);
+    stream_ = pa_->stream_new(context_, "Soundeffekte", &EffectFormat, nullptr);
     if (!stream_) {
         broken_ = true;
         return;
     }
-    pa_stream_set_state_callback(stream_, &OnStreamState, this);
+    pa_->stream_set_state_callback(stream_, &OnStreamState, this);
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(TargetLatencyMicroseconds, &EffectFormat));
+    buffer.tlength = static_cast<uint32_t>(WaveSampleRate * TargetLatencyMicroseconds / 1'000'000);  // one byte a sample
     buffer.prebuf = static_cast<uint32_t>(-1);
     buffer.minreq = static_cast<uint32_t>(-1);
     buffer.fragsize = static_cast<uint32_t>(-1);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
+    if (pa_->stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
         broken_ = true;
     }
 }
@@ -153,23 +151,29 @@ void PulseSoundOutput::Start(QByteArrayView samples) {
     // The server drops what it still holds of the old sound, then puts the new one where its
     // output reads next, wherever that is by the time the sound arrives: nothing of the new
     // sound is skipped, however long the stream ran empty.
-    Forget(pa_stream_flush(stream_, nullptr, nullptr));
-    pa_stream_write(stream_, samples.data(), static_cast<size_t>(samples.size()), &KeepSamples, 0,
+    Forget(pa_->stream_flush(stream_, nullptr, nullptr));
+    pa_->stream_write(stream_, samples.data(), static_cast<size_t>(samples.size()), &KeepSamples, 0,
                     PA_SEEK_RELATIVE_ON_READ);
-    if (pa_stream_is_corked(stream_) == 1) {
-        Forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    if (pa_->stream_is_corked(stream_) == 1) {
+        Forget(pa_->stream_cork(stream_, 0, nullptr, nullptr));
     }
 }
 
 void PulseSoundOutput::Pause() {
-    if (ready_ && pa_stream_is_corked(stream_) == 0) {
-        Forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
+    if (ready_ && pa_->stream_is_corked(stream_) == 0) {
+        Forget(pa_->stream_cork(stream_, 1, nullptr, nullptr));
+    }
+}
+
+void PulseSoundOutput::Forget(pa_operation* operation) {
+    if (operation) {
+        pa_->operation_unref(operation);
     }
 }
 
 void PulseSoundOutput::OnContextState(pa_context* context, void* self) {
     auto* output = static_cast<PulseSoundOutput*>(self);
-    switch (pa_context_get_state(context)) {
+    switch (output->pa_->context_get_state(context)) {
         case PA_CONTEXT_READY:
             output->OpenStream();
             break;
@@ -185,7 +189,7 @@ void PulseSoundOutput::OnContextState(pa_context* context, void* self) {
 
 void PulseSoundOutput::OnStreamState(pa_stream* stream, void* self) {
     auto* output = static_cast<PulseSoundOutput*>(self);
-    switch (pa_stream_get_state(stream)) {
+    switch (output->pa_->stream_get_state(stream)) {
         case PA_STREAM_READY:
             output->ready_ = true;
             if (!output->pending_.isEmpty()) {

@@ -12,19 +12,22 @@
 #include "sound_output.h"
 
 struct pa_context;
+struct pa_operation;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
 namespace duzuverezur {
+
+struct PulseLibrary;
 
 // Plays the game's sounds through the desktop's sound server (PulseAudio, or PipeWire, which
 // speaks its protocol). One playback stream stays open. A request hands the server the whole
 // sound at once, in place of whatever the stream still holds: so the newest request wins at
 // once, nothing queues, and playback never waits for this process to refill a buffer.
 //
-// Nothing is connected before the first request. Without a server, requests are dropped
-// quietly; when the server goes away, the next request connects again, so sound comes back
-// with the server. The stream pauses once the game has been quiet for a while.
+// Nothing is loaded or connected before the first request. Without a server, requests are
+// dropped quietly; when the server goes away, the next request connects again, so sound comes
+// back with the server.
 class PulseSoundOutput final : public SoundOutput {
 public:
     // A stream that stands still costs nothing, but starting it again waits for the sound server
@@ -43,10 +46,12 @@ private:
     void OpenStream();
     void Start(QByteArrayView samples);
     void Pause();
+    void Forget(pa_operation* operation);  // of an operation whose end nobody waits for
     static void OnContextState(pa_context* context, void* self);
     static void OnStreamState(pa_stream* stream, void* self);
 
     std::optional<SoundEffects> effects_;
+    const PulseLibrary* pa_ = nullptr;
     pa_threaded_mainloop* loop_ = nullptr;  // the sound server's messages are handled on its thread
 
     // Shared with that thread, under its lock.
