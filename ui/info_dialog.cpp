@@ -2,9 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QToolButton>
 
+#include "built_in_picture.h"
 #include "centre.h"
 #include "colours.h"
 #include "fonts.h"
@@ -43,7 +43,7 @@ TForm2::TForm2() {
 
     auto* Image1 = new Picture(this, QStringLiteral("Image1"));
     Image1->setGeometry(10, 24, 380, 285);
-    Image1->loadBitmap(QPixmap(QStringLiteral(":/pictures/title.bmp")));
+    Image1->loadBitmap(BuiltInPicture(QStringLiteral("title.bmp")));
 
     QLabel* Label3 = Caption(this, "Label3", QStringLiteral("V1.0"), MsSansSerif(11, true), Qt::cyan);
     Label3->setGeometry(368, 264, 27, 13);

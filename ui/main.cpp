@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "built_in_picture.h"
 #include "help_viewer.h"
+#include "lean_style.h"
 #include "my_utils.h"
 #include "pulse_sound_output.h"
 #include "qt_highscore_dialogs.h"
@@ -13,7 +15,8 @@ int main(int argc, char** argv) {
     // Whole scale factors keep the pixel pictures crisp on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.png")));
+    QApplication::setStyle(new LeanStyle);
+    QApplication::setWindowIcon(QIcon(BuiltInPicture(QStringLiteral("mainicon.png"))));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.duzuverezur.Duzuverezur"));
     EndQuietlyWhenSessionEnds();
 

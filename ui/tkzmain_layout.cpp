@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "board_layout.h"
+#include "built_in_picture.h"
 #include "colours.h"
 #include "fonts.h"
 #include "panel.h"
@@ -13,7 +14,7 @@ namespace duzuverezur {
 
 namespace {
 
-QPixmap Bitmap(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.bmp").arg(name)); }
+QPixmap Bitmap(const QString& name) { return BuiltInPicture(name + QStringLiteral(".bmp")); }
 
 // A picture that only holds a bitmap for others to copy; it is never shown.
 Picture* HiddenPicture(QWidget* parent, const QString& name, QSize size) {
