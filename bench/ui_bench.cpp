@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QAudioDevice>
 #include <QMessageBox>
 #include <QSet>
 #include <QTemporaryDir>
