@@ -1,6 +1,6 @@
 # Helpers of the start-up and sound benchmarks. Sourced, not run.
 #
-# bench_session DISPLAY_NUMBER: a private X server with openbox, and a private sound server
+# bench_session: a private X server with openbox, and a private sound server
 # with a null sink in the game's own sound format, so that what the game plays can be recorded
 # sample for sample. Everything started here ends with the script (bench_end).
 set -euo pipefail
@@ -31,10 +31,17 @@ bench_session() {
   chmod 700 "$bench_work/runtime"
   export XDG_RUNTIME_DIR="$bench_work/runtime" HOME="$bench_work/home"
   unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
-  Xvfb ":$1" -screen 0 1280x1024x24 -nolisten tcp >"$bench_work/xvfb.log" 2>&1 &
+  # The server picks a free display number itself and reports it once it takes connections.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$bench_work/display" >"$bench_work/xvfb.log" 2>&1 &
   bench_pids+=($!)
-  for _ in $(seq 100); do xdpyinfo -display ":$1" >/dev/null 2>&1 && break; sleep 0.05; done
-  export DISPLAY=":$1"
+  local number=
+  for _ in $(seq 100); do
+    number=$(tr -dc '0-9' <"$bench_work/display")
+    [ -n "$number" ] && break
+    sleep 0.05
+  done
+  [ -n "$number" ] || { cat "$bench_work/xvfb.log" >&2; echo "bench: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$number"
   openbox >"$bench_work/openbox.log" 2>&1 &
   bench_pids+=($!)
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done

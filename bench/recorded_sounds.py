@@ -9,9 +9,9 @@ RECORDING is what bench/sound_recorder.py wrote: RECORDING.raw, 8-bit unsigned m
 for sample, and RECORDING.index, the wall-clock time (ns) at which each piece arrived. FILE
 holds the wall-clock time (ns) of each click, one a line.
 
-A sound is found by its own samples from 20 ms in (a sound that starts after silence may lose
-its first milliseconds in the recording: the null sink has sent its monitor that stretch as
-silence already). From there it must go on unbroken until it ends or the next sound starts.
+A sound is found by its own samples from 20 ms in (a sound may lose its first milliseconds in
+the recording: the null sink has sent its monitor that stretch already). From there it must go
+on unbroken until it ends or the next sound starts (less the next sound's first 20 ms).
 Where silence comes in between and the sound then goes on where it stopped, that is a gap: the
 server ran out of sound to play. Where the recording jumps ahead within the sound instead, the
 recorder lost a piece on its way (a busy machine does that): counted apart, not a gap.
@@ -101,13 +101,18 @@ def follow(recording, start, samples, until):
                 at = resume
                 continue
         piece = recording[at:at + PROBE]
-        jump = samples.find(piece, offset + 1) if len(piece) == PROBE else -1
+        silent = piece == bytes([SILENCE]) * len(piece)
+        jump = samples.find(piece, offset + 1) if len(piece) == PROBE and not silent else -1
         if jump >= 0:
             losses += 1
             offset = jump
             continue
-        # Neither: the sound stops for good before its end or the next sound.
-        gaps.append(min(until, len(recording)) - at)
+        # Neither: the sound stops for good before its end or the next sound. Stopping less
+        # than 20 ms before the next sound is being cut off by it: that stretch is the next
+        # sound's own start, lost in the recording.
+        rest = min(until, len(recording)) - at
+        if rest > SKIP:
+            gaps.append(rest)
         return heard, gaps, losses
 
 
