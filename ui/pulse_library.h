@@ -14,7 +14,7 @@ namespace duzuverezur {
     X(threaded_mainloop_get_api) X(context_new) X(context_set_state_callback) X(context_connect) \
     X(context_disconnect) X(context_unref) X(context_get_state) X(stream_new)                     \
     X(stream_set_state_callback) X(stream_connect_playback) X(stream_disconnect) X(stream_unref)  \
-    X(stream_get_state) X(stream_flush) X(stream_write) X(stream_cork) X(stream_is_corked)        \
+    X(stream_get_state) X(stream_write) X(stream_cork) X(stream_is_corked)        \
     X(operation_unref)
 
 struct PulseLibrary {

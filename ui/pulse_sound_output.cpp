@@ -148,10 +148,10 @@ void PulseSoundOutput::OpenStream() {
 }
 
 void PulseSoundOutput::Start(QByteArrayView samples) {
-    // The server drops what it still holds of the old sound, then puts the new one where its
-    // output reads next, wherever that is by the time the sound arrives: nothing of the new
-    // sound is skipped, however long the stream ran empty.
-    Forget(pa_->stream_flush(stream_, nullptr, nullptr));
+    // The new sound goes where the server's output reads next, wherever that is by the time
+    // the sound arrives, and what the stream held of the old one beyond that is dropped: so
+    // nothing of the new sound is skipped, however long the stream ran empty, and nothing of
+    // the old one follows it.
     pa_->stream_write(stream_, samples.data(), static_cast<size_t>(samples.size()), &KeepSamples, 0,
                     PA_SEEK_RELATIVE_ON_READ);
     if (pa_->stream_is_corked(stream_) == 1) {
