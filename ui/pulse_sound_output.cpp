@@ -65,29 +65,12 @@ void PulseSoundOutput::PlaySound(std::string_view name) {
     if (samples.isEmpty()) {
         return;
     }
-    if (!loop_) {
-        pa_ = LoadPulseLibrary();
-        if (!pa_) {
-            return;
-        }
-        loop_ = pa_->threaded_mainloop_new();
-        if (!loop_) {
-            return;
-        }
-        if (pa_->threaded_mainloop_start(loop_) < 0) {
-            pa_->threaded_mainloop_free(loop_);
-            loop_ = nullptr;
-            return;
-        }
+    if (!StartThread()) {
+        return;
     }
     {
         const Locked lock(*pa_, loop_);
-        if (broken_) {
-            Disconnect();
-        }
-        if (!context_ && (!lastConnect_.isValid() || lastConnect_.hasExpired(ReconnectMilliseconds))) {
-            Connect();
-        }
+        ConnectWhenDue();
         if (ready_) {
             Start(samples);
         } else if (context_) {
@@ -95,6 +78,38 @@ void PulseSoundOutput::PlaySound(std::string_view name) {
         }
     }
     quiet_.start(Duration(samples) + quietBeforePause_);
+}
+
+void PulseSoundOutput::Prepare() {
+    if (StartThread()) {
+        const Locked lock(*pa_, loop_);
+        ConnectWhenDue();
+    }
+}
+
+bool PulseSoundOutput::StartThread() {
+    if (loop_) {
+        return true;
+    }
+    pa_ = LoadPulseLibrary();
+    if (!pa_) {
+        return false;
+    }
+    loop_ = pa_->threaded_mainloop_new();
+    if (loop_ && pa_->threaded_mainloop_start(loop_) < 0) {
+        pa_->threaded_mainloop_free(loop_);
+        loop_ = nullptr;
+    }
+    return loop_ != nullptr;
+}
+
+void PulseSoundOutput::ConnectWhenDue() {
+    if (broken_) {
+        Disconnect();
+    }
+    if (!context_ && (!lastConnect_.isValid() || lastConnect_.hasExpired(ReconnectMilliseconds))) {
+        Connect();
+    }
 }
 
 void PulseSoundOutput::Connect() {

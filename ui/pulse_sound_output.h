@@ -25,8 +25,8 @@ struct PulseLibrary;
 // sound at once, in place of whatever the stream still holds: so the newest request wins at
 // once, nothing queues, and playback never waits for this process to refill a buffer.
 //
-// Nothing is loaded or connected before the first request. Without a server, requests are
-// dropped quietly; when the server goes away, the next request connects again, so sound comes
+// Nothing is loaded or connected before a game starts or a sound is requested. Without a
+// server, requests are dropped quietly; when the server goes away, the next request connects again, so sound comes
 // back with the server.
 class PulseSoundOutput final : public SoundOutput {
 public:
@@ -38,9 +38,13 @@ public:
     PulseSoundOutput& operator=(const PulseSoundOutput&) = delete;
 
     void PlaySound(std::string_view name) override;
+    // Loads the library and connects, so that the first sound of a game need not wait for it.
+    void Prepare() override;
 
 private:
+    bool StartThread();  // loads the library and starts its thread; false without either
     // All of these run with the sound thread's lock held.
+    void ConnectWhenDue();
     void Connect();
     void Disconnect();
     void OpenStream();

@@ -46,6 +46,16 @@ TEST_F(SoundTest, LostRoundsPlayTheirSoundAfterTheCountersAndBeforeTheMessage) {
     }
 }
 
+TEST_F(SoundTest, ANewGameGetsTheSoundReadyUnlessSoundsAreOff) {
+    Open();
+    choose("Neu1");
+    EXPECT_EQ(sound.prepared, 1) << "so that the game's first click is heard at once";
+    EXPECT_TRUE(sound.played.empty());
+    choose("Soundeffekte1");
+    choose("Neu1", QStringLiteral("&Ja"));
+    EXPECT_EQ(sound.prepared, 1);
+}
+
 TEST_F(SoundTest, SwitchingSoundsOffDropsRequestsAndQueuesNothingForLater) {
     Open();
     choose("Neu1");

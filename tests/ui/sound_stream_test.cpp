@@ -297,16 +297,15 @@ TEST_F(PulseSoundOutputTest, TheGameGoesOnWhenTheServerDiesAndIsHeardAgainWhenIt
     EXPECT_GE(FindSound(recording, effects_.Samples("Verloren")), 0) << "no sound after the server came back";
 }
 
-TEST(PulseSoundOutput, RequestsReturnAtOnceWithoutASoundServer) {
+// Once prepared (a game has started), not even the first request waits for the library to load
+// or for the server to answer.
+TEST(PulseSoundOutput, RequestsReturnAtOnceOncePreparedAlsoWithoutASoundServer) {
     QTemporaryDir nowhere;
     qputenv("PULSE_SERVER", QStringLiteral("unix:%1/native").arg(nowhere.path()).toLocal8Bit());
     PulseSoundOutput sound;
+    sound.Prepare();
     QElapsedTimer timer;
     timer.start();
-    sound.PlaySound("Change");  // starts the sound thread and looks for the server
-    EXPECT_LT(timer.nsecsElapsed(), 50'000'000);
-    QTest::qWait(100);
-    timer.restart();
     for (const char* name : {"Change", "klick", "Sieg", "Fehler"}) sound.PlaySound(name);
     EXPECT_LT(timer.nsecsElapsed(), 4'000'000);
     qunsetenv("PULSE_SERVER");
