@@ -7,10 +7,10 @@ namespace duzuverezur {
 
 namespace {
 
-// How much sound the server keeps in hand for its output. A new sound replaces what the
-// stream holds beyond this at once; the server also takes back what it holds here wherever
-// the output allows. The sounds themselves go to the server whole, so they never wait on a
-// refill from this process.
+// How far ahead of what is heard the server's output may run. A new sound replaces at once
+// all that the stream still holds of the old one; what the output has taken already it takes
+// back where it can, or else plays out, at most this long. The sounds go to the server whole,
+// so they never wait on a refill from this process.
 constexpr pa_usec_t TargetLatencyMicroseconds = 40'000;
 
 // How often a lost or missing sound server is looked for again, at the most.
