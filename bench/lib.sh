@@ -55,7 +55,8 @@ bench_session() {
     >"$bench_work/pulseaudio.log" 2>&1 &
   bench_pids+=($!)
   for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
-  pacat --playback --raw --format=u8 --rate=22050 --channels=1 --latency-msec=20 --volume=0 /dev/zero &
+  pacat --playback --raw --format=u8 --rate=22050 --channels=1 --latency-msec=20 --volume=0 /dev/zero \
+    2>"$bench_work/pacat.log" &
   bench_pids+=($!)
 }
 

@@ -33,6 +33,7 @@ SKIP = RATE * 20 // 1000
 KEY = 200      # samples that identify a sound
 PROBE = 64     # samples that find where a sound goes on
 QUIET = 22     # a millisecond of exact silence
+AHEAD_NS = 50 * 10**6  # how far ahead of a click its sound may seem to start
 
 
 def wave_samples(path):
@@ -153,13 +154,20 @@ def main():
         # When a sound started: when the sample 20 ms into it arrived, less those 20 ms.
         times = sorted(arrived(start + lead(sounds[name])) - SKIP * 10**9 // RATE for start, name in starts
                        if arrived(start + lead(sounds[name])) is not None)
-        # A click's sound is the first to start after it; a lost sound is then charged with
-        # the wait for the next one.
+        # The sounds answer the clicks in order. The server renders up to its latency ahead,
+        # so a sound may seem to start a little before its click: that counts as no delay. A
+        # click without a sound of its own is charged with the wait for the next one.
         delays = []
-        for click in clicks:
-            i = bisect.bisect_left(times, click)
-            if i < len(times):
-                delays.append((times[i] - click) / 1e6)
+        i = 0
+        for k, click in enumerate(clicks):
+            while i < len(times) and times[i] < click - AHEAD_NS:
+                i += 1
+            if i == len(times):
+                break
+            delays.append(max(0, times[i] - click) / 1e6)
+            following = clicks[k + 1] if k + 1 < len(clicks) else None
+            if following is None or times[i] < following - AHEAD_NS:
+                i += 1
         if delays:
             print(f"first_sound_ms={delays[0]:.1f}")
             print(f"start_median_ms={statistics.median(delays):.1f}")
