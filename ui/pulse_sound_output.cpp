@@ -154,7 +154,9 @@ void PulseSoundOutput::OpenStream() {
     buffer.maxlength = static_cast<uint32_t>(-1);
     buffer.tlength = static_cast<uint32_t>(WaveSampleRate * TargetLatencyMicroseconds / 1'000'000);  // one byte a sample
     buffer.prebuf = static_cast<uint32_t>(-1);
-    buffer.minreq = static_cast<uint32_t>(-1);
+    // The stream is never refilled, so the server need not ask for more every few milliseconds
+    // while a sound plays: each request would wake the sound thread.
+    buffer.minreq = buffer.tlength;
     buffer.fragsize = static_cast<uint32_t>(-1);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
     if (pa_->stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
