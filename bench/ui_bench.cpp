@@ -8,8 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QMediaDevices>
-#include <QAudioDevice>
 #include <QMessageBox>
 #include <QSet>
 #include <QTemporaryDir>
@@ -27,7 +25,7 @@
 
 #include "my_utils.h"
 #include "picture.h"
-#include "qt_sound_output.h"
+#include "pulse_sound_output.h"
 #include "random_source.h"
 #include "tkzmain.h"
 #include "ui_fakes.h"
@@ -211,11 +209,11 @@ private:
     }
 
     void Sounds() {
-        QtSoundOutput real;
+        PulseSoundOutput real;
         const auto first = Clock::now();
-        real.PlaySound("Change");  // the first request decodes the seven sounds
-        std::printf("%-34s %8.4f ms (includes loading the sounds)\n", "sound: first request", Milliseconds(Clock::now() - first));
-        QTest::qWait(1000);  // the effects finish decoding in the background
+        real.PlaySound("Change");  // the first request finds the sounds and connects to the server
+        std::printf("%-34s %8.4f ms (includes connecting)\n", "sound: first request", Milliseconds(Clock::now() - first));
+        QTest::qWait(1000);  // the connection is made in the background
         std::vector<double> times;
         const char* names[] = {"Change", "klick", "Turn", "Fehler"};
         for (int i = 0; i < samples_; ++i) {
@@ -254,9 +252,8 @@ int main(int argc, char** argv) {
     QTemporaryDir workingDirectory;  // the window makes its highscore file here
     QDir::setCurrent(workingDirectory.path());
     const int samples = argc > 1 ? std::atoi(argv[1]) : 2000;
-    std::printf("QPA platform: %s, audio output: %s\n", qPrintable(QGuiApplication::platformName()),
-                QMediaDevices::defaultAudioOutput().isNull() ? "none (requests are dropped)"
-                                                             : qPrintable(QMediaDevices::defaultAudioOutput().description()));
+    std::printf("QPA platform: %s, sound server: %s\n", qPrintable(QGuiApplication::platformName()),
+                qEnvironmentVariableIsSet("PULSE_SERVER") ? qPrintable(qEnvironmentVariable("PULSE_SERVER")) : "default");
     Bench bench(samples);
     bench.Run();
     return 0;

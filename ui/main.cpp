@@ -1,13 +1,14 @@
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 #include "display_opening.h"
 #include "fitting_scale.h"
 #include "help_viewer.h"
+#include "lean_style.h"
 #include "my_utils.h"
+#include "pulse_sound_output.h"
 #include "qt_highscore_dialogs.h"
-#include "qt_sound_output.h"
+#include "scaled_bitmap.h"
 #include "session_end.h"
 #include "tkzmain.h"
 
@@ -18,19 +19,18 @@ int main(int argc, char** argv) {
     BeginOpeningTheDisplay();
     const auto app = CreateApplicationThatFits(argc, argv);
     EndOpeningTheDisplay();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.png")));
+    QApplication::setStyle(new LeanStyle);
+    QApplication::setWindowIcon(BuiltInIcon(QStringLiteral(":/pictures/mainicon.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.duzuverezur.Duzuverezur"));
     EndQuietlyWhenSessionEnds();
 
     SeededRandom random;
-    QtSoundOutput sound;
+    PulseSoundOutput sound;
     QtHelpViewer helpViewer;
     HighscoreFile highscores;
     QtHighscoreDialogs highscoreDialogs;
     TForm1 form({random, sound, helpViewer, highscores, highscoreDialogs});
     form.show();
-    // Decoding the sounds waits until the window is on the screen.
-    QTimer::singleShot(0, &form, [&sound] { sound.Preload(); });
     app->exec();
     return 0;
 }

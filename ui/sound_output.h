@@ -10,6 +10,8 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     virtual void PlaySound(std::string_view name) = 0;
+    // Sounds are about to come (a game starts): get ready, so that the first one starts at once.
+    virtual void Prepare() {}
 };
 
 }  // namespace duzuverezur

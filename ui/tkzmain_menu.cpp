@@ -7,6 +7,7 @@
 #include "error_box.h"
 #include "highscore_dialog.h"
 #include "info_dialog.h"
+#include "sound_output.h"
 #include "tkzmain.h"
 
 namespace duzuverezur {
@@ -85,6 +86,9 @@ void TForm1::CreateMenu() {
 
 void TForm1::Neu1Click() {
     RunHandler([this] { game_.NewGame(); });
+    if (Soundeffekte1->isChecked()) {
+        services_.sound.Prepare();
+    }
 }
 
 void TForm1::Highscoreanzeigen1Click() {

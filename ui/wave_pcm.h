@@ -12,7 +12,4 @@ inline constexpr int WaveSampleRate = 22050;
 // into the file's own bytes. Nothing for any other file.
 std::optional<QByteArrayView> Wave8BitMonoSamples(QByteArrayView file);
 
-// One 8-bit unsigned sample as a signed 16-bit one, which every audio output takes.
-constexpr qint16 ToPcm16(unsigned char sample) { return static_cast<qint16>((sample - 128) * 256); }
-
 }  // namespace duzuverezur

@@ -40,7 +40,7 @@ description=$(control Description)
 # The dependencies come from the libraries the executable links against.
 depends=$(control Depends)
 depended=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++6 libc6 qt6-qpa-plugins; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-qpa-plugins; do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
 # Installed from the package the executable is stripped, and its symbols resolve.

@@ -12,7 +12,9 @@ namespace duzuverezur::testing {
 class RecordingSound final : public SoundOutput {
 public:
     void PlaySound(std::string_view name) override { played.emplace_back(name); }
+    void Prepare() override { ++prepared; }
     std::vector<std::string> played;
+    int prepared = 0;
 };
 
 class RecordingHelpViewer final : public HelpViewer {

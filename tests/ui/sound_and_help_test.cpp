@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -11,7 +10,7 @@
 #include "help_viewer.h"
 #include "info_dialog.h"
 #include "main_window_fixture.h"
-#include "qt_sound_output.h"
+#include "sound_effects.h"
 
 namespace duzuverezur {
 namespace {
@@ -27,17 +26,6 @@ TEST(SoundNames, FindTheirResourceWhateverTheirCase) {
     for (const char* name : {"CHANGE", "FEHLER", "KLICK", "TURN", "SIEG", "VERLOREN", "LOOSE"}) {
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)))) << name;
     }
-}
-
-TEST(QtSoundOutput, ARequestReturnsWithinAMillisecondEvenWithoutAnAudioDevice) {
-    QtSoundOutput sound;
-    sound.Preload();
-    QElapsedTimer timer;
-    timer.start();
-    for (const char* name : {"Change", "klick", "Sieg", "Fehler"}) {
-        sound.PlaySound(name);
-    }
-    EXPECT_LT(timer.nsecsElapsed(), 4 * 1'000'000);
 }
 
 class SoundTest : public MainWindowTest {};
@@ -56,6 +44,16 @@ TEST_F(SoundTest, LostRoundsPlayTheirSoundAfterTheCountersAndBeforeTheMessage) {
             EXPECT_EQ(panelText("pleben"), lives);
         });
     }
+}
+
+TEST_F(SoundTest, ANewGameGetsTheSoundReadyUnlessSoundsAreOff) {
+    Open();
+    choose("Neu1");
+    EXPECT_EQ(sound.prepared, 1) << "so that the game's first click is heard at once";
+    EXPECT_TRUE(sound.played.empty());
+    choose("Soundeffekte1");
+    choose("Neu1", QStringLiteral("&Ja"));
+    EXPECT_EQ(sound.prepared, 1);
 }
 
 TEST_F(SoundTest, SwitchingSoundsOffDropsRequestsAndQueuesNothingForLater) {

@@ -14,10 +14,13 @@
 
 #ifdef DUZUVEREZUR_LEAK_CHECK
 // Libraries below Qt that keep a little memory to the end of the process, to no harm: the D-Bus
-// library (without dbus_shutdown) and fontconfig's caches. Nothing of the game's own is listed.
+// library (without dbus_shutdown), fontconfig's caches, and the Wayland client library's proxies,
+// which Qt's Wayland plugin leaves to the end of the connection. Nothing of the game's own is
+// listed.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
-           "leak:libfontconfig.so\n";
+           "leak:libfontconfig.so\n"
+           "leak:libwayland-client.so\n";
 }
 #endif
 

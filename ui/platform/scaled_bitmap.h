@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -37,6 +38,15 @@ private:
 
 // The path of the rendering for `scale` of the bitmap at `path`: "a/s1.bmp" becomes "a/s1@2x.bmp".
 QString ScaledPath(const QString& path, int scale);
+
+// A picture compiled into the executable (":/pictures/background.bmp"), read by the format its
+// name gives, with format detection off: otherwise Qt loads every image format plugin to ask
+// whether it reads the file. The 256-colour bitmaps stay 8-bit: painted, they are widened a line
+// at a time, where a pixmap in the screen's format would hold four bytes for every pixel.
+QPixmap ReadBuiltInPicture(const QString& path);
+
+// An icon of the picture at `path` and its renderings at the finer scales shipped beside it.
+QIcon BuiltInIcon(const QString& path);
 
 // The bitmap with every pixel of its lower-left pixel's colour made fully transparent.
 QPixmap WithoutLowerLeftColour(const QPixmap& bitmap);
