@@ -7,12 +7,12 @@
 #include <random>
 #include <vector>
 
-#include "board.h"
-#include "engine_fakes.h"
-#include "deal.h"
-#include "game.h"
-#include "moves.h"
-#include "random_source.h"
+#include "engine/board.h"
+#include "engine/deal.h"
+#include "engine/game.h"
+#include "engine/moves.h"
+#include "engine/random_source.h"
+#include "tests/support/engine_fakes.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pulse_sound_output.h"
+#include "ui/pulse_sound_output.h"
 
 int main(int argc, char** argv) {
     if (argc < 4) {

@@ -23,12 +23,12 @@
 #include <random>
 #include <vector>
 
-#include "my_utils.h"
-#include "picture.h"
-#include "pulse_sound_output.h"
-#include "random_source.h"
-#include "tkzmain.h"
-#include "ui_fakes.h"
+#include "engine/random_source.h"
+#include "highscore/my_utils.h"
+#include "platform/picture.h"
+#include "tests/support/ui_fakes.h"
+#include "ui/pulse_sound_output.h"
+#include "ui/tkzmain.h"
 
 namespace {
 

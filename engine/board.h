@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "one_based.h"
+#include "engine/one_based.h"
 
 namespace duzuverezur {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board.h"
-#include "random_source.h"
+#include "engine/board.h"
+#include "engine/random_source.h"
 
 namespace duzuverezur {
 

@@ -1,9 +1,9 @@
-#include "game.h"
+#include "engine/game.h"
 
 #include <string>
 
-#include "deal.h"
-#include "game_texts.h"
+#include "engine/deal.h"
+#include "engine/game_texts.h"
 
 namespace duzuverezur {
 

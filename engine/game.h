@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "board.h"
-#include "game_counters.h"
-#include "game_host.h"
-#include "moves.h"
-#include "random_source.h"
+#include "engine/board.h"
+#include "engine/game_counters.h"
+#include "engine/game_host.h"
+#include "engine/moves.h"
+#include "engine/random_source.h"
 
 namespace duzuverezur {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "message_dialog.h"
-#include "moves.h"
+#include "engine/message_dialog.h"
+#include "engine/moves.h"
 
 namespace duzuverezur {
 

@@ -1,4 +1,4 @@
-#include "moves.h"
+#include "engine/moves.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board.h"
-#include "game_counters.h"
+#include "engine/board.h"
+#include "engine/game_counters.h"
 
 namespace duzuverezur {
 

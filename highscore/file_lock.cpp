@@ -1,9 +1,9 @@
-#include "file_lock.h"
+#include "highscore/file_lock.h"
 
 #include <chrono>
 #include <thread>
 
-#include "in_out_error.h"
+#include "highscore/in_out_error.h"
 
 namespace duzuverezur {
 

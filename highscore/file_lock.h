@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "posix_file.h"
+#include "highscore/posix_file.h"
 
 namespace duzuverezur {
 

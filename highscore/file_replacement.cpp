@@ -1,4 +1,4 @@
-#include "file_replacement.h"
+#include "highscore/file_replacement.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "in_out_error.h"
+#include "highscore/in_out_error.h"
 
 namespace duzuverezur {
 

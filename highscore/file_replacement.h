@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "posix_file.h"
+#include "highscore/posix_file.h"
 
 namespace duzuverezur {
 

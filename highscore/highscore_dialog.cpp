@@ -1,4 +1,4 @@
-#include "highscore_dialog.h"
+#include "highscore/highscore_dialog.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -6,13 +6,13 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "dialog_window.h"
-#include "colours.h"
-#include "error_box.h"
-#include "flat_button.h"
-#include "fonts.h"
-#include "my_utils.h"
-#include "picture.h"
+#include "highscore/my_utils.h"
+#include "platform/colours.h"
+#include "platform/dialog_window.h"
+#include "platform/error_box.h"
+#include "platform/flat_button.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
 
 namespace duzuverezur {
 

@@ -1,8 +1,8 @@
-#include "highscore_entry.h"
+#include "highscore/highscore_entry.h"
 
 #include <algorithm>
 
-#include "windows1252.h"
+#include "highscore/windows1252.h"
 
 namespace duzuverezur {
 

@@ -1,7 +1,7 @@
-#include "highscore_name_question.h"
+#include "highscore/highscore_name_question.h"
 
-#include "highscore_entry.h"
-#include "windows1252.h"
+#include "highscore/highscore_entry.h"
+#include "highscore/windows1252.h"
 
 namespace duzuverezur {
 

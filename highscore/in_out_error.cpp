@@ -1,4 +1,4 @@
-#include "in_out_error.h"
+#include "highscore/in_out_error.h"
 
 #include <cerrno>
 

@@ -1,10 +1,10 @@
-#include "link_target.h"
+#include "highscore/link_target.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
-#include "in_out_error.h"
+#include "highscore/in_out_error.h"
 
 namespace duzuverezur {
 

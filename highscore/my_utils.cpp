@@ -1,15 +1,15 @@
-#include "my_utils.h"
+#include "highscore/my_utils.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
 
-#include "file_lock.h"
-#include "file_replacement.h"
-#include "highscore_name_question.h"
-#include "link_target.h"
-#include "posix_file.h"
+#include "highscore/file_lock.h"
+#include "highscore/file_replacement.h"
+#include "highscore/highscore_name_question.h"
+#include "highscore/link_target.h"
+#include "highscore/posix_file.h"
 
 namespace duzuverezur {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "highscore_entry.h"
-#include "in_out_error.h"
-#include "message_dialog.h"
+#include "engine/message_dialog.h"
+#include "highscore/highscore_entry.h"
+#include "highscore/in_out_error.h"
 
 namespace duzuverezur {
 

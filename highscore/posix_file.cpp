@@ -1,4 +1,4 @@
-#include "posix_file.h"
+#include "highscore/posix_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "in_out_error.h"
+#include "highscore/in_out_error.h"
 
 namespace duzuverezur {
 

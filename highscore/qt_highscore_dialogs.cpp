@@ -1,9 +1,9 @@
-#include "qt_highscore_dialogs.h"
+#include "highscore/qt_highscore_dialogs.h"
 
 #include <QString>
 
-#include "input_box.h"
-#include "message_box.h"
+#include "platform/input_box.h"
+#include "platform/message_box.h"
 
 namespace duzuverezur {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "my_utils.h"
+#include "highscore/my_utils.h"
 
 namespace duzuverezur {
 

@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "board.h"
+#include "engine/board.h"
 
 namespace duzuverezur::layout {
 

@@ -1,4 +1,4 @@
-#include "fitting_scale.h"
+#include "ui/fitting_scale.h"
 
 #include <QScreen>
 

@@ -1,4 +1,4 @@
-#include "help_file.h"
+#include "ui/help_file.h"
 
 #include <QFile>
 #include <QFileInfo>

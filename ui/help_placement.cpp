@@ -1,4 +1,4 @@
-#include "help_placement.h"
+#include "ui/help_placement.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "centre.h"
+#include "platform/centre.h"
 
 namespace duzuverezur {
 

@@ -1,12 +1,12 @@
-#include "help_viewer.h"
+#include "ui/help_viewer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
 
-#include "help_file.h"
-#include "help_placement.h"
+#include "ui/help_file.h"
+#include "ui/help_placement.h"
 
 namespace duzuverezur {
 

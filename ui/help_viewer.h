@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "help.h"
+#include "ui/help.h"
 
 class QTextBrowser;
 

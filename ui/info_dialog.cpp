@@ -1,14 +1,14 @@
-#include "info_dialog.h"
+#include "ui/info_dialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 
-#include "dialog_window.h"
-#include "colours.h"
-#include "flat_button.h"
-#include "fonts.h"
-#include "picture.h"
+#include "platform/colours.h"
+#include "platform/dialog_window.h"
+#include "platform/flat_button.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
 
 namespace duzuverezur {
 

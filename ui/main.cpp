@@ -1,16 +1,16 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "display_opening.h"
-#include "fitting_scale.h"
-#include "help_viewer.h"
-#include "lean_style.h"
-#include "my_utils.h"
-#include "pulse_sound_output.h"
-#include "qt_highscore_dialogs.h"
-#include "scaled_bitmap.h"
-#include "session_end.h"
-#include "tkzmain.h"
+#include "highscore/my_utils.h"
+#include "highscore/qt_highscore_dialogs.h"
+#include "platform/display_opening.h"
+#include "platform/scaled_bitmap.h"
+#include "platform/session_end.h"
+#include "ui/fitting_scale.h"
+#include "ui/help_viewer.h"
+#include "ui/lean_style.h"
+#include "ui/pulse_sound_output.h"
+#include "ui/tkzmain.h"
 
 int main(int argc, char** argv) {
     using namespace duzuverezur;

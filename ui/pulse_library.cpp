@@ -1,4 +1,4 @@
-#include "pulse_library.h"
+#include "ui/pulse_library.h"
 
 #include <QLibrary>
 

@@ -1,7 +1,7 @@
-#include "pulse_sound_output.h"
+#include "ui/pulse_sound_output.h"
 
-#include "pulse_library.h"
-#include "wave_pcm.h"
+#include "ui/pulse_library.h"
+#include "ui/wave_pcm.h"
 
 namespace duzuverezur {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "sound_effects.h"
-#include "sound_output.h"
+#include "ui/sound_effects.h"
+#include "ui/sound_output.h"
 
 struct pa_context;
 struct pa_operation;

@@ -1,11 +1,11 @@
-#include "screen_check.h"
+#include "ui/screen_check.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <cstdlib>
 
-#include "message_box.h"
+#include "platform/message_box.h"
 
 namespace duzuverezur {
 

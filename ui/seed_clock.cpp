@@ -1,4 +1,4 @@
-#include "seed_clock.h"
+#include "ui/seed_clock.h"
 
 #include <QTime>
 

@@ -1,8 +1,8 @@
-#include "sound_effects.h"
+#include "ui/sound_effects.h"
 
 #include <QResource>
 
-#include "wave_pcm.h"
+#include "ui/wave_pcm.h"
 
 namespace duzuverezur {
 

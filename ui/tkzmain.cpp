@@ -1,20 +1,20 @@
 // The main window's life: creation, activation and closing, and what it offers the game flow.
-#include "tkzmain.h"
+#include "ui/tkzmain.h"
 
 #include <QAction>
 #include <QCloseEvent>
 
-#include "centre.h"
-#include "fixed_size.h"
-#include "main_window.h"
-#include "error_box.h"
-#include "info_dialog.h"
-#include "message_box.h"
-#include "modal_recall.h"
-#include "my_utils.h"
-#include "panel.h"
-#include "screen_check.h"
-#include "sound_output.h"
+#include "highscore/my_utils.h"
+#include "platform/centre.h"
+#include "platform/error_box.h"
+#include "platform/fixed_size.h"
+#include "platform/main_window.h"
+#include "platform/message_box.h"
+#include "platform/modal_recall.h"
+#include "platform/panel.h"
+#include "ui/info_dialog.h"
+#include "ui/screen_check.h"
+#include "ui/sound_output.h"
 
 namespace duzuverezur {
 

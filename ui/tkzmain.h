@@ -4,12 +4,12 @@
 
 #include <array>
 
-#include "game.h"
-#include "game_host.h"
-#include "help.h"
-#include "picture.h"
-#include "random_source.h"
-#include "seed_clock.h"
+#include "engine/game.h"
+#include "engine/game_host.h"
+#include "engine/random_source.h"
+#include "platform/picture.h"
+#include "ui/help.h"
+#include "ui/seed_clock.h"
 
 class QAction;
 class QLabel;

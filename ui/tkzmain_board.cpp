@@ -1,7 +1,7 @@
 // The board view: releases on the board pictures become engine calls, and the pictures follow
 // what the engine reports.
-#include "error_box.h"
-#include "tkzmain.h"
+#include "platform/error_box.h"
+#include "ui/tkzmain.h"
 
 namespace duzuverezur {
 

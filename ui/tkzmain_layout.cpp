@@ -2,11 +2,11 @@
 #include <QLabel>
 #include <QLayout>
 
-#include "board_layout.h"
-#include "colours.h"
-#include "fonts.h"
-#include "panel.h"
-#include "tkzmain.h"
+#include "platform/colours.h"
+#include "platform/fonts.h"
+#include "platform/panel.h"
+#include "ui/board_layout.h"
+#include "ui/tkzmain.h"
 
 namespace duzuverezur {
 

@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "error_box.h"
-#include "highscore_dialog.h"
-#include "info_dialog.h"
-#include "sound_output.h"
-#include "tkzmain.h"
+#include "highscore/highscore_dialog.h"
+#include "platform/error_box.h"
+#include "ui/info_dialog.h"
+#include "ui/sound_output.h"
+#include "ui/tkzmain.h"
 
 namespace duzuverezur {
 

@@ -1,4 +1,4 @@
-#include "wave_pcm.h"
+#include "ui/wave_pcm.h"
 
 #include <QtEndian>
 

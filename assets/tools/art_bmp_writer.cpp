@@ -1,4 +1,4 @@
-#include "art_bmp_writer.h"
+#include "assets/tools/art_bmp_writer.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art_indexed_image.h"
+#include "assets/tools/art_indexed_image.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "art_keying.h"
+#include "assets/tools/art_keying.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art_quantise.h"
+#include "assets/tools/art_quantise.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "art_quantise.h"
+#include "assets/tools/art_quantise.h"
 
 #include <algorithm>
 #include <array>

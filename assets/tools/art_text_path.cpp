@@ -1,4 +1,4 @@
-#include "art_text_path.h"
+#include "assets/tools/art_text_path.h"
 
 #include <QFont>
 #include <QPainterPath>

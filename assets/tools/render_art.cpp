@@ -5,11 +5,11 @@
 //   render_art SOURCE_DIR OUTPUT_DIR
 //   render_art --text-path FAMILY WEIGHT PIXEL_SIZE TEXT    (prints SVG path data)
 
-#include "art_bmp_writer.h"
-#include "art_catalogue.h"
-#include "art_keying.h"
-#include "art_quantise.h"
-#include "art_text_path.h"
+#include "assets/tools/art_bmp_writer.h"
+#include "assets/tools/art_catalogue.h"
+#include "assets/tools/art_keying.h"
+#include "assets/tools/art_quantise.h"
+#include "assets/tools/art_text_path.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "synth_dsp.h"
+#include "assets/tools/synth_dsp.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "synth_mechanics.h"
+#include "assets/tools/synth_mechanics.h"
 
 #include <algorithm>
 #include <cmath>

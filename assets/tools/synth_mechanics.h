@@ -1,7 +1,7 @@
 // Parts of the mechanical sounds: small struck objects and air movement.
 #pragma once
 
-#include "synth_dsp.h"
+#include "assets/tools/synth_dsp.h"
 
 namespace synth {
 

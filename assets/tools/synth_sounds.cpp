@@ -1,7 +1,7 @@
 // Writes the game's seven sound effects into the directory given as the only
 // argument. Output depends on nothing but this source: same source, same bytes.
-#include "synth_sounds.h"
-#include "synth_wav.h"
+#include "assets/tools/synth_sounds.h"
+#include "assets/tools/synth_wav.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // samples of an unscaled signal; synth_wav turns it into the shipped file.
 #pragma once
 
-#include "synth_dsp.h"
+#include "assets/tools/synth_dsp.h"
 
 #include <cstddef>
 

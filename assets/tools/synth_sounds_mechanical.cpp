@@ -1,5 +1,5 @@
-#include "synth_mechanics.h"
-#include "synth_sounds.h"
+#include "assets/tools/synth_mechanics.h"
+#include "assets/tools/synth_sounds.h"
 
 #include <cmath>
 

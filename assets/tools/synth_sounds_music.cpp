@@ -1,5 +1,5 @@
-#include "synth_sounds.h"
-#include "synth_voices.h"
+#include "assets/tools/synth_sounds.h"
+#include "assets/tools/synth_voices.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "synth_voices.h"
+#include "assets/tools/synth_voices.h"
 
 #include <algorithm>
 #include <cmath>

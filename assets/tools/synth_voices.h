@@ -2,7 +2,7 @@
 // note may ring on past its length (release) but never past the buffer.
 #pragma once
 
-#include "synth_dsp.h"
+#include "assets/tools/synth_dsp.h"
 
 namespace synth {
 

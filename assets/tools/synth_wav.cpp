@@ -1,4 +1,4 @@
-#include "synth_wav.h"
+#include "assets/tools/synth_wav.h"
 
 #include <algorithm>
 #include <cmath>

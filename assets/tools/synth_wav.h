@@ -2,7 +2,7 @@
 // unsigned 8-bit PCM with a "fact" chunk.
 #pragma once
 
-#include "synth_dsp.h"
+#include "assets/tools/synth_dsp.h"
 
 #include <cstdint>
 #include <string>

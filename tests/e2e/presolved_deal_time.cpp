@@ -3,9 +3,9 @@
 // is lost then leaves that cell solved, so the game ends with points that enter the table.
 #include <cstdio>
 
-#include "board.h"
-#include "deal.h"
-#include "random_source.h"
+#include "engine/board.h"
+#include "engine/deal.h"
+#include "engine/random_source.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "board.h"
-#include "engine_fakes.h"
+#include "engine/board.h"
+#include "tests/support/engine_fakes.h"
 
 namespace duzuverezur {
 namespace {

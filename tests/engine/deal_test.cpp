@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "deal.h"
-#include "engine_fakes.h"
-#include "game.h"
+#include "engine/deal.h"
+#include "engine/game.h"
+#include "tests/support/engine_fakes.h"
 
 namespace duzuverezur {
 namespace {

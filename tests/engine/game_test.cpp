@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine_fakes.h"
-#include "game.h"
+#include "engine/game.h"
+#include "tests/support/engine_fakes.h"
 
 namespace duzuverezur {
 namespace {

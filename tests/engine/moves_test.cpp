@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine_fakes.h"
-#include "moves.h"
+#include "engine/moves.h"
+#include "tests/support/engine_fakes.h"
 
 namespace duzuverezur {
 namespace {

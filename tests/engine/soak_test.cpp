@@ -10,8 +10,8 @@
 #include <random>
 #include <sstream>
 
-#include "engine_fakes.h"
-#include "game.h"
+#include "engine/game.h"
+#include "tests/support/engine_fakes.h"
 
 namespace duzuverezur {
 namespace {

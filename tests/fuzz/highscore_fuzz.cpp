@@ -19,11 +19,11 @@
 #include <string>
 #include <string_view>
 
-#include "highscore_entry.h"
-#include "highscore_name_question.h"
-#include "in_out_error.h"
-#include "my_utils.h"
-#include "windows1252.h"
+#include "highscore/highscore_entry.h"
+#include "highscore/highscore_name_question.h"
+#include "highscore/in_out_error.h"
+#include "highscore/my_utils.h"
+#include "highscore/windows1252.h"
 
 using namespace duzuverezur;
 

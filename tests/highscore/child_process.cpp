@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "tests/highscore/child_process.h"
 
 #include <fcntl.h>
 #include <sched.h>
@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "highscore_bytes.h"
-#include "in_out_error.h"
+#include "highscore/in_out_error.h"
+#include "tests/highscore/highscore_bytes.h"
 
 namespace duzuverezur::testing {
 

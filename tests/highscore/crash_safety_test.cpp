@@ -14,10 +14,10 @@
 #include <regex>
 #include <string>
 
-#include "crash_tables.h"
-#include "highscore_bytes.h"
-#include "my_utils.h"
-#include "temp_working_directory.h"
+#include "highscore/my_utils.h"
+#include "tests/highscore/crash_tables.h"
+#include "tests/highscore/highscore_bytes.h"
+#include "tests/highscore/temp_working_directory.h"
 
 namespace duzuverezur {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "highscore_entry.h"
+#include "highscore/highscore_entry.h"
 
 namespace duzuverezur::testing {
 

@@ -14,9 +14,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "child_process.h"
-#include "highscore_fixture.h"
-#include "scripted_dialogs.h"
+#include "tests/highscore/child_process.h"
+#include "tests/highscore/highscore_fixture.h"
+#include "tests/highscore/scripted_dialogs.h"
 
 namespace duzuverezur::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "highscore_fixture.h"
+#include "tests/highscore/highscore_fixture.h"
 
 namespace duzuverezur::testing {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <ostream>
 
-#include "highscore_fixture.h"
-#include "scripted_dialogs.h"
+#include "tests/highscore/highscore_fixture.h"
+#include "tests/highscore/scripted_dialogs.h"
 
 namespace duzuverezur::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "highscore_bytes.h"
+#include "tests/highscore/highscore_bytes.h"
 
 #include <sys/stat.h>
 

@@ -11,11 +11,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "highscore_bytes.h"
-#include "modal.h"
-#include "highscore_dialog.h"
-#include "my_utils.h"
-#include "temp_working_directory.h"
+#include "highscore/highscore_dialog.h"
+#include "highscore/my_utils.h"
+#include "tests/highscore/highscore_bytes.h"
+#include "tests/highscore/temp_working_directory.h"
+#include "tests/support/modal.h"
 
 namespace duzuverezur::testing {
 namespace {

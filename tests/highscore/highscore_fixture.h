@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "highscore_bytes.h"
-#include "my_utils.h"
-#include "temp_working_directory.h"
+#include "highscore/my_utils.h"
+#include "tests/highscore/highscore_bytes.h"
+#include "tests/highscore/temp_working_directory.h"
 
 namespace duzuverezur::testing {
 

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "crash_tables.h"
-#include "my_utils.h"
+#include "highscore/my_utils.h"
+#include "tests/highscore/crash_tables.h"
 
 int main() {
     using namespace duzuverezur;

@@ -1,4 +1,4 @@
-#include "immutable_flag.h"
+#include "tests/highscore/immutable_flag.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "in_out_error.h"
+#include "highscore/in_out_error.h"
 
 namespace duzuverezur {
 namespace {

@@ -10,8 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "highscore_fixture.h"
-#include "zora_enters.h"
+#include "tests/highscore/highscore_fixture.h"
+#include "tests/highscore/zora_enters.h"
 
 namespace duzuverezur::testing {
 namespace {

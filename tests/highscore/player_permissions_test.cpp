@@ -10,10 +10,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "child_process.h"
-#include "highscore_fixture.h"
-#include "zora_enters.h"
-#include "unprivileged_player.h"
+#include "tests/highscore/child_process.h"
+#include "tests/highscore/highscore_fixture.h"
+#include "tests/highscore/unprivileged_player.h"
+#include "tests/highscore/zora_enters.h"
 
 namespace duzuverezur::testing {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "highscore_bytes.h"
-#include "modal.h"
-#include "my_utils.h"
-#include "qt_highscore_dialogs.h"
-#include "temp_working_directory.h"
+#include "highscore/my_utils.h"
+#include "highscore/qt_highscore_dialogs.h"
+#include "tests/highscore/highscore_bytes.h"
+#include "tests/highscore/temp_working_directory.h"
+#include "tests/support/modal.h"
 
 namespace duzuverezur::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "highscore_fixture.h"
+#include "tests/highscore/highscore_fixture.h"
 
 namespace duzuverezur::testing {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <ostream>
 
-#include "highscore_fixture.h"
-#include "immutable_flag.h"
-#include "scripted_dialogs.h"
+#include "tests/highscore/highscore_fixture.h"
+#include "tests/highscore/immutable_flag.h"
+#include "tests/highscore/scripted_dialogs.h"
 
 namespace duzuverezur::testing {
 namespace {

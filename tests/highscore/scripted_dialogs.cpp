@@ -1,8 +1,8 @@
-#include "scripted_dialogs.h"
+#include "tests/highscore/scripted_dialogs.h"
 
 #include <stdexcept>
 
-#include "highscore_bytes.h"
+#include "tests/highscore/highscore_bytes.h"
 
 namespace duzuverezur::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "my_utils.h"
+#include "highscore/my_utils.h"
 
 namespace duzuverezur::testing {
 

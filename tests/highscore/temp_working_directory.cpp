@@ -1,4 +1,4 @@
-#include "temp_working_directory.h"
+#include "tests/highscore/temp_working_directory.h"
 
 #include <stdlib.h>
 

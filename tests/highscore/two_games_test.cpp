@@ -15,8 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "child_process.h"
-#include "highscore_fixture.h"
+#include "tests/highscore/child_process.h"
+#include "tests/highscore/highscore_fixture.h"
 
 namespace duzuverezur::testing {
 namespace {

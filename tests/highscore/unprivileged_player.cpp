@@ -1,4 +1,4 @@
-#include "unprivileged_player.h"
+#include "tests/highscore/unprivileged_player.h"
 
 #include <grp.h>
 #include <pwd.h>

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "windows1252.h"
+#include "highscore/windows1252.h"
 
 namespace duzuverezur {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "highscore_bytes.h"
-#include "my_utils.h"
-#include "scripted_dialogs.h"
+#include "highscore/my_utils.h"
+#include "tests/highscore/highscore_bytes.h"
+#include "tests/highscore/scripted_dialogs.h"
 
 namespace duzuverezur::testing {
 

@@ -1,4 +1,4 @@
-#include "engine_fakes.h"
+#include "tests/support/engine_fakes.h"
 
 namespace duzuverezur::testing {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "game_counters.h"
-#include "game_host.h"
-#include "random_source.h"
+#include "engine/board.h"
+#include "engine/game_counters.h"
+#include "engine/game_host.h"
+#include "engine/random_source.h"
 
 namespace duzuverezur::testing {
 

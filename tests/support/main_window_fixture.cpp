@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "engine_fakes.h"
-#include "modal.h"
-#include "panel.h"
-#include "tkzmain.h"
-#include "ui_fakes.h"
+#include "platform/panel.h"
+#include "tests/support/engine_fakes.h"
+#include "tests/support/modal.h"
+#include "tests/support/ui_fakes.h"
+#include "ui/tkzmain.h"
 
 namespace duzuverezur::testing {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "help.h"
-#include "my_utils.h"
-#include "sound_output.h"
+#include "highscore/my_utils.h"
+#include "ui/help.h"
+#include "ui/sound_output.h"
 
 namespace duzuverezur::testing {
 

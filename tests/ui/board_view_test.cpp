@@ -3,9 +3,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "board_layout.h"
-#include "highscore_entry.h"
-#include "main_window_fixture.h"
+#include "highscore/highscore_entry.h"
+#include "tests/support/main_window_fixture.h"
+#include "ui/board_layout.h"
 
 namespace duzuverezur {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "main_window_fixture.h"
-#include "message_box.h"
+#include "platform/message_box.h"
+#include "tests/support/main_window_fixture.h"
 
 namespace duzuverezur {
 namespace {

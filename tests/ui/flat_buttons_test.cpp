@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "highscore_dialog.h"
-#include "info_dialog.h"
-#include "my_utils.h"
+#include "highscore/highscore_dialog.h"
+#include "highscore/my_utils.h"
+#include "ui/info_dialog.h"
 
 namespace duzuverezur {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "help_file.h"
-#include "help_viewer.h"
+#include "ui/help_file.h"
+#include "ui/help_viewer.h"
 
 namespace duzuverezur {
 namespace {

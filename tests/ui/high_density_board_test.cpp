@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "highscore_dialog.h"
-#include "info_dialog.h"
-#include "main_window_fixture.h"
+#include "highscore/highscore_dialog.h"
+#include "tests/support/main_window_fixture.h"
+#include "ui/info_dialog.h"
 
 namespace duzuverezur {
 namespace {

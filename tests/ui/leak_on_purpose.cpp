@@ -3,7 +3,7 @@
 // report; without it, the sanitizer pass would not see a leak of the game either.
 #include <QApplication>
 
-#include "session_end.h"
+#include "platform/session_end.h"
 
 namespace {
 

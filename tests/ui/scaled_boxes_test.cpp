@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "message_box.h"
-#include "modal.h"
+#include "platform/message_box.h"
+#include "tests/support/modal.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 #include <QTest>
 #include <QTime>
 
-#include "deal.h"
-#include "main_window_fixture.h"
-#include "seed_clock.h"
+#include "engine/deal.h"
+#include "tests/support/main_window_fixture.h"
+#include "ui/seed_clock.h"
 
 namespace duzuverezur {
 namespace {

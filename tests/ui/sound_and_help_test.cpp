@@ -7,10 +7,10 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-#include "help_viewer.h"
-#include "info_dialog.h"
-#include "main_window_fixture.h"
-#include "sound_effects.h"
+#include "tests/support/main_window_fixture.h"
+#include "ui/help_viewer.h"
+#include "ui/info_dialog.h"
+#include "ui/sound_effects.h"
 
 namespace duzuverezur {
 namespace {

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "pulse_sound_output.h"
-#include "sound_effects.h"
-#include "wave_pcm.h"
+#include "ui/pulse_sound_output.h"
+#include "ui/sound_effects.h"
+#include "ui/wave_pcm.h"
 
 namespace duzuverezur {
 namespace {

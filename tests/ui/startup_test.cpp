@@ -6,10 +6,10 @@
 
 #include <stdexcept>
 
-#include "error_box.h"
-#include "fitting_scale.h"
-#include "main_window_fixture.h"
-#include "screen_check.h"
+#include "platform/error_box.h"
+#include "tests/support/main_window_fixture.h"
+#include "ui/fitting_scale.h"
+#include "ui/screen_check.h"
 
 namespace duzuverezur {
 namespace {

@@ -1,4 +1,4 @@
-#include "x11_frame.h"
+#include "platform/x11_frame.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "message_box.h"
+#include "platform/message_box.h"
 
-#include "message_box_look.h"
+#include "platform/message_box_look.h"
 
 #include <QMessageBox>
 #include <QPushButton>

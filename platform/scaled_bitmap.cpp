@@ -1,4 +1,4 @@
-#include "scaled_bitmap.h"
+#include "platform/scaled_bitmap.h"
 
 #include <QBitmap>
 #include <QFileInfo>

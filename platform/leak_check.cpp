@@ -1,4 +1,4 @@
-#include "leak_check.h"
+#include "platform/leak_check.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define DUZUVEREZUR_LEAK_CHECK 1

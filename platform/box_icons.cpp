@@ -1,4 +1,4 @@
-#include "box_icons.h"
+#include "platform/box_icons.h"
 
 #include <QFont>
 #include <QPainter>

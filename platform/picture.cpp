@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "platform/picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "dialog_window.h"
+#include "platform/dialog_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "centre.h"
-#include "fixed_size.h"
-#include "main_window.h"
+#include "platform/centre.h"
+#include "platform/fixed_size.h"
+#include "platform/main_window.h"
 
 namespace duzuverezur {
 

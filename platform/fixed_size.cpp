@@ -1,4 +1,4 @@
-#include "fixed_size.h"
+#include "platform/fixed_size.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "x11_frame.h"
+#include "platform/x11_frame.h"
 
 namespace duzuverezur {
 

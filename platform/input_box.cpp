@@ -1,6 +1,6 @@
-#include "input_box.h"
+#include "platform/input_box.h"
 
-#include "dialog_window.h"
+#include "platform/dialog_window.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

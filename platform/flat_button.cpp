@@ -1,8 +1,8 @@
-#include "flat_button.h"
+#include "platform/flat_button.h"
 
 #include <QPainter>
 
-#include "bevel.h"
+#include "platform/bevel.h"
 
 namespace duzuverezur {
 

@@ -1,4 +1,4 @@
-#include "message_box_look.h"
+#include "platform/message_box_look.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -9,8 +9,8 @@
 #include <QStyle>
 #include <QTextBoundaryFinder>
 
-#include "box_icons.h"
-#include "dialog_window.h"
+#include "platform/box_icons.h"
+#include "platform/dialog_window.h"
 
 namespace duzuverezur {
 

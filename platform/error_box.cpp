@@ -1,6 +1,6 @@
-#include "error_box.h"
+#include "platform/error_box.h"
 
-#include "message_box_look.h"
+#include "platform/message_box_look.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

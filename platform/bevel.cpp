@@ -1,4 +1,4 @@
-#include "bevel.h"
+#include "platform/bevel.h"
 
 namespace duzuverezur {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "message_dialog.h"
+#include "engine/message_dialog.h"
 
 namespace duzuverezur {
 

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "platform/main_window.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "scaled_bitmap.h"
+#include "platform/scaled_bitmap.h"
 
 namespace duzuverezur {
 

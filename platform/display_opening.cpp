@@ -1,4 +1,4 @@
-#include "display_opening.h"
+#include "platform/display_opening.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,8 +1,8 @@
-#include "panel.h"
+#include "platform/panel.h"
 
 #include <QPainter>
 
-#include "bevel.h"
+#include "platform/bevel.h"
 
 namespace duzuverezur {
 

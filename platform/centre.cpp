@@ -1,4 +1,4 @@
-#include "centre.h"
+#include "platform/centre.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "x11_frame.h"
+#include "platform/x11_frame.h"
 
 namespace duzuverezur {
 

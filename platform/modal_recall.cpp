@@ -1,4 +1,4 @@
-#include "modal_recall.h"
+#include "platform/modal_recall.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

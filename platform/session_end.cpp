@@ -1,4 +1,4 @@
-#include "session_end.h"
+#include "platform/session_end.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "leak_check.h"
+#include "platform/leak_check.h"
 
 namespace duzuverezur {
 
