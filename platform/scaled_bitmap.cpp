@@ -14,7 +14,7 @@ namespace duzuverezur {
 namespace {
 
 // The renderings shipped beside every bitmap, by their multiple of its size.
-constexpr int kFinestScale = 3;
+constexpr int FinestScale = 3;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ ScaledBitmap ScaledBitmap::Load(const QString& path) {
     if (loaded.isNull() || ratio <= 1.0) {
         return loaded;
     }
-    const int scale = std::min(kFinestScale, static_cast<int>(std::ceil(ratio)));
+    const int scale = std::min(FinestScale, static_cast<int>(std::ceil(ratio)));
     QPixmap rendering = ReadBuiltInPicture(ScaledPath(path, scale));
     if (!rendering.isNull()) {
         rendering.setDevicePixelRatio(scale);
@@ -71,7 +71,7 @@ QPixmap ReadBuiltInPicture(const QString& path) {
 
 QIcon BuiltInIcon(const QString& path) {
     QIcon icon(ReadBuiltInPicture(path));
-    for (int scale = 2; scale <= kFinestScale; ++scale) {
+    for (int scale = 2; scale <= FinestScale; ++scale) {
         const QPixmap rendering = ReadBuiltInPicture(ScaledPath(path, scale));
         if (!rendering.isNull()) {
             icon.addPixmap(rendering);

@@ -15,20 +15,20 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     put16(out, v >> 16);
 }
 
-constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dpi
+constexpr std::uint32_t InfoHeaderSize = 40;
+constexpr std::uint32_t PixelsPerMetre = 3780;  // 96 dpi
 
 void putInfoHeader(std::vector<std::uint8_t>& out, int width, int height, int bits,
                    std::uint32_t imageBytes, std::uint32_t coloursUsed) {
-    put32(out, kInfoHeaderSize);
+    put32(out, InfoHeaderSize);
     put32(out, static_cast<std::uint32_t>(width));
     put32(out, static_cast<std::uint32_t>(height));  // positive: bottom-up
     put16(out, 1);                                   // planes
     put16(out, static_cast<std::uint32_t>(bits));
     put32(out, 0);  // BI_RGB
     put32(out, imageBytes);
-    put32(out, kPixelsPerMetre);
-    put32(out, kPixelsPerMetre);
+    put32(out, PixelsPerMetre);
+    put32(out, PixelsPerMetre);
     put32(out, coloursUsed);
     put32(out, 0);  // all colours important
 }
@@ -52,7 +52,7 @@ std::uint32_t rowStride(int width, int bits) {
 std::vector<std::uint8_t> encodeBmp8(const IndexedImage& image) {
     const std::uint32_t stride = rowStride(image.width, 8);
     const std::uint32_t imageBytes = stride * static_cast<std::uint32_t>(image.height);
-    const std::uint32_t offset = 14 + kInfoHeaderSize + 256 * 4;
+    const std::uint32_t offset = 14 + InfoHeaderSize + 256 * 4;
 
     std::vector<std::uint8_t> out;
     out.reserve(offset + imageBytes);

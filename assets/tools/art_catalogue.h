@@ -16,7 +16,7 @@ struct PictureEntry {
     bool keyed;
 };
 
-inline constexpr std::array<PictureEntry, 21> kPictures{{
+inline constexpr std::array<PictureEntry, 21> Pictures{{
     {"background", 600, 450, false},
     {"s1", 30, 30, true},   {"s2", 30, 30, true},   {"s3", 30, 30, true},
     {"s4", 30, 30, true},   {"s5", 30, 30, true},   {"s6", 30, 30, true},
@@ -31,9 +31,9 @@ inline constexpr std::array<PictureEntry, 21> kPictures{{
 
 // Every picture is also rendered at these whole multiples of its size, for screens with that
 // device pixel ratio, as <name>@<scale>x.bmp; the icon as mainicon@<scale>x.png.
-inline constexpr std::array<int, 2> kHighScales{2, 3};
+inline constexpr std::array<int, 2> HighScales{2, 3};
 
-inline constexpr std::string_view kIconName = "mainicon";
-inline constexpr int kIconSize = 32;
+inline constexpr std::string_view IconName = "mainicon";
+inline constexpr int IconSize = 32;
 
 }  // namespace art

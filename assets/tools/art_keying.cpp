@@ -6,9 +6,9 @@
 namespace art {
 namespace {
 
-constexpr int kCoverageThreshold = 128;  // alpha at or above which a pixel is drawn
-constexpr double kKeyBelow = 40.0;       // luma below this counts as drawn black: see-through
-constexpr double kLiftBelow = 84.0;      // darker drawn pixels are brightened up to this luma
+constexpr int CoverageThreshold = 128;  // alpha at or above which a pixel is drawn
+constexpr double KeyBelow = 40.0;       // luma below this counts as drawn black: see-through
+constexpr double LiftBelow = 84.0;      // darker drawn pixels are brightened up to this luma
 
 double luma(double r, double g, double b) { return 0.299 * r + 0.587 * g + 0.114 * b; }
 
@@ -26,12 +26,12 @@ QuantiseInput keyOnBlack(const QImage& premultiplied) {
         for (int x = 0; x < out.width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * out.width + x;
             const QRgb p = row[x];
-            if (qAlpha(p) < kCoverageThreshold) continue;
+            if (qAlpha(p) < CoverageThreshold) continue;
             double r = qRed(p), g = qGreen(p), b = qBlue(p);
             const double l = luma(r, g, b);
-            if (l < kKeyBelow) continue;
-            if (l < kLiftBelow) {
-                const double scale = kLiftBelow / l;
+            if (l < KeyBelow) continue;
+            if (l < LiftBelow) {
+                const double scale = LiftBelow / l;
                 r = std::min(255.0, r * scale);
                 g = std::min(255.0, g * scale);
                 b = std::min(255.0, b * scale);

@@ -16,11 +16,11 @@ struct Entry {
 };
 
 // Channel weights for distances: the eye is most sensitive to green, least to blue.
-constexpr std::array<double, 3> kWeight{3.0, 4.0, 2.0};
+constexpr std::array<double, 3> Weight{3.0, 4.0, 2.0};
 
 double distance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
     double d = 0;
-    for (int k = 0; k < 3; ++k) d += kWeight[k] * (a[k] - b[k]) * (a[k] - b[k]);
+    for (int k = 0; k < 3; ++k) d += Weight[k] * (a[k] - b[k]) * (a[k] - b[k]);
     return d;
 }
 
@@ -43,7 +43,7 @@ Box makeBox(const std::vector<Entry>& entries, std::size_t begin, std::size_t en
     Box box{begin, end, 0, 0};
     double best = -1;
     for (int k = 0; k < 3; ++k) {
-        const double var = kWeight[k] * (sumSq[k] - sum[k] * sum[k] / w);
+        const double var = Weight[k] * (sumSq[k] - sum[k] * sum[k] / w);
         box.error += var;
         if (var > best) best = var, box.axis = k;
     }

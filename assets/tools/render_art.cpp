@@ -66,19 +66,19 @@ void renderIconPng(const QImage& image, const QString& path) {
 }
 
 void renderPictures(const QDir& source, const QDir& output) {
-    for (const art::PictureEntry& picture : art::kPictures) {
+    for (const art::PictureEntry& picture : art::Pictures) {
         renderPicture(source, output, picture, 1);
-        for (const int scale : art::kHighScales) renderPicture(source, output, picture, scale);
+        for (const int scale : art::HighScales) renderPicture(source, output, picture, scale);
     }
 
-    const QString icon = name(art::kIconName);
-    const QImage image = render(source.filePath(icon + ".svg"), art::kIconSize, art::kIconSize);
+    const QString icon = name(art::IconName);
+    const QImage image = render(source.filePath(icon + ".svg"), art::IconSize, art::IconSize);
     renderIconPng(image, output.filePath(icon + ".png"));
     // The larger icons are for the desktop and the window frame: full colour, like the PNG.
-    for (const int scale : art::kHighScales) {
-        const int size = art::kIconSize * scale;
+    for (const int scale : art::HighScales) {
+        const int size = art::IconSize * scale;
         renderIconPng(render(source.filePath(icon + ".svg"), size, size),
-                      output.filePath(scaledName(art::kIconName, scale) + ".png"));
+                      output.filePath(scaledName(art::IconName, scale) + ".png"));
     }
 }
 

@@ -7,7 +7,7 @@
 namespace synth {
 
 std::size_t at(double seconds) {
-    return static_cast<std::size_t>(std::max(0.0, seconds) * kRate);
+    return static_cast<std::size_t>(std::max(0.0, seconds) * SampleRate);
 }
 
 double Noise::uniform() {
@@ -24,8 +24,8 @@ double Noise::white() { return 2.0 * uniform() - 1.0; }
 double Noise::triangular() { return uniform() - uniform(); }
 
 Svf::Out Svf::process(double x, double cutoffHz, double q) {
-    const double fc = std::clamp(cutoffHz, 10.0, 0.45 * kRate);
-    const double g = std::tan(kPi * fc / kRate);
+    const double fc = std::clamp(cutoffHz, 10.0, 0.45 * SampleRate);
+    const double g = std::tan(Pi * fc / SampleRate);
     const double k = 1.0 / q;
     const double a1 = 1.0 / (1.0 + g * (g + k));
     const double a2 = g * a1;
@@ -41,7 +41,7 @@ Svf::Out Svf::process(double x, double cutoffHz, double q) {
 double smoothStep(double x) {
     if (x <= 0.0) return 0.0;
     if (x >= 1.0) return 1.0;
-    return 0.5 - 0.5 * std::cos(kPi * x);
+    return 0.5 - 0.5 * std::cos(Pi * x);
 }
 
 double envAttackDecay(double t, double attack, double tau) {
@@ -101,12 +101,12 @@ private:
 
 Signal withRoom(const Signal& dry, double size, double damping, double wet) {
     // Mutually prime delay lengths (samples at 22050 Hz), 25 to 37 ms.
-    constexpr std::array<std::size_t, 8> kCombs{557, 593, 641, 677, 709, 743, 779, 811};
-    constexpr std::array<std::size_t, 4> kAllPasses{277, 221, 173, 113};
+    constexpr std::array<std::size_t, 8> Combs{557, 593, 641, 677, 709, 743, 779, 811};
+    constexpr std::array<std::size_t, 4> AllPasses{277, 221, 173, 113};
     std::vector<Comb> combs;
-    for (const std::size_t n : kCombs) combs.emplace_back(n);
+    for (const std::size_t n : Combs) combs.emplace_back(n);
     std::vector<AllPass> allPasses;
-    for (const std::size_t n : kAllPasses) allPasses.emplace_back(n);
+    for (const std::size_t n : AllPasses) allPasses.emplace_back(n);
 
     const double feedback = 0.70 + 0.28 * size;
     // Scaling the input by (1 - feedback) keeps the tail's level roughly the

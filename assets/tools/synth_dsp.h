@@ -9,8 +9,8 @@
 
 namespace synth {
 
-inline constexpr double kRate = 22050.0;
-inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double SampleRate = 22050.0;
+inline constexpr double Pi = 3.14159265358979323846;
 
 using Signal = std::vector<double>;
 

@@ -7,19 +7,19 @@ namespace synth {
 
 void addStrike(Signal& out, const Strike& s, Noise& rng) {
     // Mode ratios of a thick plastic/wooden tile; upper modes die first.
-    constexpr double kRatios[4] = {1.0, 2.37, 3.91, 5.83};
-    constexpr double kAmps[4] = {1.0, 0.55, 0.3, 0.15};
-    constexpr double kTaus[4] = {0.022, 0.011, 0.006, 0.0035};
+    constexpr double Ratios[4] = {1.0, 2.37, 3.91, 5.83};
+    constexpr double Amps[4] = {1.0, 0.55, 0.3, 0.15};
+    constexpr double Taus[4] = {0.022, 0.011, 0.006, 0.0035};
     const std::size_t begin = std::min(out.size(), at(s.time));
     const std::size_t end = std::min(out.size(), at(s.time + 0.2 * s.ring + 0.02));
     Svf contact;
     for (std::size_t i = begin; i < end; ++i) {
-        const double t = static_cast<double>(i - begin) / kRate;
+        const double t = static_cast<double>(i - begin) / SampleRate;
         double acc = 0.0;
         for (int m = 0; m < 4; ++m) {
-            const double hz = s.pitch * kRatios[m];
-            if (hz > 0.45 * kRate) continue;
-            acc += kAmps[m] * std::exp(-t / (kTaus[m] * s.ring)) * std::sin(2.0 * kPi * hz * t);
+            const double hz = s.pitch * Ratios[m];
+            if (hz > 0.45 * SampleRate) continue;
+            acc += Amps[m] * std::exp(-t / (Taus[m] * s.ring)) * std::sin(2.0 * Pi * hz * t);
         }
         const double burst = contact.process(rng.white(), s.pitch * 2.6, 0.9).band;
         acc += s.noise * 2.0 * burst * std::exp(-t / (0.0025 * s.ring));
@@ -35,7 +35,7 @@ void addWhoosh(Signal& out, double start, double length, double lowHz, double hi
     Svf body;
     for (std::size_t i = begin; i < end; ++i) {
         const double x = static_cast<double>(i - begin) / (end - begin);  // 0..1
-        const double arc = std::sin(kPi * x);
+        const double arc = std::sin(Pi * x);
         const double env = arc * arc * (1.0 - 0.3 * x);
         const double centre = lowHz + (highHz - lowHz) * arc;
         const double w = rng.white();

@@ -22,7 +22,7 @@ struct Recipe {
 // The game looks sounds up by these names; the sample counts are part of the
 // file format the game expects. Peaks stay close to full scale, which keeps
 // 8-bit quantisation noise low; the little headroom absorbs the dither.
-constexpr Recipe kSounds[] = {
+constexpr Recipe Sounds[] = {
     {"CHANGE", 17690, synth::makeChange, -1.5, 1},
     {"FEHLER", 22040, synth::makeFehler, -3.0, 2},
     {"KLICK", 5573, synth::makeKlick, -1.5, 3},
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    for (const Recipe& r : kSounds) {
+    for (const Recipe& r : Sounds) {
         synth::Signal signal = r.make(r.samples);
         const auto pcm = synth::toPcm8(std::move(signal), r.peakDb, r.ditherSeed);
         const std::string path = dir + "/" + r.name + ".wav";

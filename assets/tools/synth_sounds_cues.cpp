@@ -14,16 +14,16 @@ void addBuzz(Signal& out, double start, double length, double hz, double gain) {
     const std::size_t begin = at(start);
     const std::size_t end = std::min(out.size(), at(start + length));
     const int harmonics = static_cast<int>(3000.0 / hz);
-    constexpr double kDetune[2] = {-0.004, 0.004};
+    constexpr double Detune[2] = {-0.004, 0.004};
     double phase[2] = {0.0, 0.0};
     for (std::size_t i = begin; i < end; ++i) {
-        const double t = static_cast<double>(i - begin) / kRate;
+        const double t = static_cast<double>(i - begin) / SampleRate;
         // Sags a little in pitch and level, like a reluctant "nuh-uh".
         const double env = envGate(t, 0.02, length - 0.08, 0.08) * (0.5 + 0.5 * std::exp(-t / 0.12));
         const double droop = 1.0 - 0.03 * smoothStep(t / length);
         double acc = 0.0;
         for (int v = 0; v < 2; ++v) {
-            phase[v] += 2.0 * kPi * hz * (1.0 + kDetune[v]) * droop / kRate;
+            phase[v] += 2.0 * Pi * hz * (1.0 + Detune[v]) * droop / SampleRate;
             for (int h = 1; h <= harmonics; ++h) {
                 acc += std::sin(h * phase[v]) / h * std::exp(-h * hz / 1200.0);
             }

@@ -32,19 +32,19 @@ Signal makeTurn(std::size_t samples) {
     // The cell is flicked round and slows down: its angle goes as 1 - (1 - x)^2
     // over the travel time x, so the pawl's ticks (one per tenth of the way)
     // start at once, close together, and spread out towards the stop.
-    constexpr double kStart = 0.004;
-    constexpr double kTravel = 0.80;
-    constexpr int kTeeth = 10;
-    for (int k = 0; k < kTeeth; ++k) {
-        const double angle = static_cast<double>(k) / kTeeth;  // 0..1
+    constexpr double Start = 0.004;
+    constexpr double Travel = 0.80;
+    constexpr int Teeth = 10;
+    for (int k = 0; k < Teeth; ++k) {
+        const double angle = static_cast<double>(k) / Teeth;  // 0..1
         const double x = 1.0 - std::sqrt(1.0 - angle);         // time of that angle
         const double pitch = 1700.0 + 500.0 * angle + 60.0 * (k % 2);
         const double gain = 0.6 - 0.25 * angle;
-        addStrike(s, {kStart + kTravel * x, pitch, gain, 0.5, 0.8}, rng);
+        addStrike(s, {Start + Travel * x, pitch, gain, 0.5, 0.8}, rng);
     }
     // The quarter turn ends against its stop.
-    addStrike(s, {kStart + kTravel, 620.0, 0.6, 1.0, 0.6}, rng);
-    addWhoosh(s, kStart, kTravel, 250.0, 700.0, 0.3, rng);
+    addStrike(s, {Start + Travel, 620.0, 0.6, 1.0, 0.6}, rng);
+    addWhoosh(s, Start, Travel, 250.0, 700.0, 0.3, rng);
     return withRoom(s, 0.15, 0.6, 0.15);
 }
 

@@ -10,13 +10,13 @@ namespace {
 
 // Fades long enough to hide any step at the ends, short enough not to blunt
 // an attack placed a few milliseconds in.
-constexpr double kFadeIn = 0.002;
-constexpr double kFadeOut = 0.015;
+constexpr double FadeIn = 0.002;
+constexpr double FadeOut = 0.015;
 
 void removeDc(Signal& s) {
     // One-pole high-pass at about 15 Hz, run forwards and backwards so it
     // shifts no phase and leaves no start-up step.
-    const double r = std::exp(-2.0 * kPi * 15.0 / kRate);
+    const double r = std::exp(-2.0 * Pi * 15.0 / SampleRate);
     for (int pass = 0; pass < 2; ++pass) {
         double prevIn = 0.0;
         double prevOut = 0.0;
@@ -31,8 +31,8 @@ void removeDc(Signal& s) {
 }
 
 void fadeEnds(Signal& s) {
-    const std::size_t in = std::min(s.size(), at(kFadeIn));
-    const std::size_t out = std::min(s.size(), at(kFadeOut));
+    const std::size_t in = std::min(s.size(), at(FadeIn));
+    const std::size_t out = std::min(s.size(), at(FadeOut));
     for (std::size_t i = 0; i < in; ++i) s[i] *= smoothStep(static_cast<double>(i) / in);
     for (std::size_t i = 0; i < out; ++i) {
         s[s.size() - 1 - i] *= smoothStep(static_cast<double>(i) / out);

@@ -16,7 +16,7 @@ namespace {
 
 using testing::MainWindowTest;
 
-constexpr int kRatio = 2;
+constexpr int Ratio = 2;
 
 QImage Rendering(const QString& name) {
     return QImage(QStringLiteral(":/pictures/%1@2x.bmp").arg(name)).convertToFormat(QImage::Format_RGB32);
@@ -26,9 +26,9 @@ class HighDensityBoardTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ASSERT_EQ(qApp->devicePixelRatio(), kRatio) << "run this test with QT_SCALE_FACTOR=2";
+        ASSERT_EQ(qApp->devicePixelRatio(), Ratio) << "run this test with QT_SCALE_FACTOR=2";
         background = Rendering(QStringLiteral("background"));
-        ASSERT_EQ(background.size(), QSize(600, 450) * kRatio);
+        ASSERT_EQ(background.size(), QSize(600, 450) * Ratio);
         seededRandom.Seed(20261216);
         random = &seededRandom;
         Open();
@@ -43,7 +43,7 @@ protected:
     // Device pixels of the picture `name` that differ from `rendering` drawn over the background
     // without its lower-left colour.
     int Mismatches(const QImage& shot, const QString& name, const QImage& rendering) const {
-        const QPoint origin = picture(name).geometry().topLeft() * kRatio;
+        const QPoint origin = picture(name).geometry().topLeft() * Ratio;
         const QRgb key = rendering.pixel(0, rendering.height() - 1);
         int mismatches = 0;
         for (int y = 0; y < rendering.height(); ++y)
@@ -58,7 +58,7 @@ protected:
     // Every slot shows the finer rendering of its symbol's pictogram, every swivel its arm's.
     void ExpectFinerPicturesMatchBoard() const {
         const QImage shot = Shot();
-        ASSERT_EQ(shot.size(), QSize(600, 450) * kRatio);
+        ASSERT_EQ(shot.size(), QSize(600, 450) * Ratio);
         const Board& board = form->game().board();
         for (int r = 1; r <= 4; ++r)
             for (int c = 1; c <= 4; ++c)
@@ -90,8 +90,8 @@ TEST_F(HighDensityBoardTest, TheBoardIsDrawnFromTheFinerRenderingsNotPixelDouble
     // Pixel-doubled, every aligned 2 × 2 block of the board (lattice, plate, pictograms) would
     // be one colour.
     int blocks = 0, uniform = 0;
-    for (int y = 0; y < 440 * kRatio; y += 2)
-        for (int x = 0; x < 440 * kRatio; x += 2, ++blocks) {
+    for (int y = 0; y < 440 * Ratio; y += 2)
+        for (int x = 0; x < 440 * Ratio; x += 2, ++blocks) {
             const QRgb p = shot.pixel(x, y);
             uniform += shot.pixel(x + 1, y) == p && shot.pixel(x, y + 1) == p && shot.pixel(x + 1, y + 1) == p;
         }
@@ -133,13 +133,13 @@ TEST_F(HighDensityBoardTest, DialogPicturesAndTheIconAreTheFinerRenderings) {
     for (const auto& [dialog, rendering] : dialogs) {
         const Picture* image = dialog->findChild<Picture*>(QStringLiteral("Image1"));
         ASSERT_NE(image, nullptr) << rendering.toStdString();
-        EXPECT_EQ(image->drawn().devicePixelRatio(), kRatio) << rendering.toStdString();
+        EXPECT_EQ(image->drawn().devicePixelRatio(), Ratio) << rendering.toStdString();
         EXPECT_EQ(image->drawn().toImage().convertToFormat(QImage::Format_RGB32), Rendering(rendering))
             << rendering.toStdString();
     }
     // The program sets its icon from the 32 × 32 picture; the icon finds the finer one beside it.
     const QIcon icon(QStringLiteral(":/pictures/mainicon.png"));
-    EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32) * kRatio);
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32) * Ratio);
 }
 
 }  // namespace

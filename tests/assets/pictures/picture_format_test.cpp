@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::filesystem::path kAssets = ASSETS_DIR;
+const std::filesystem::path Assets = ASSETS_DIR;
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -44,7 +44,7 @@ struct Picture {
 
 void PrintTo(const Picture& p, std::ostream* os) { *os << p.name; }
 
-const Picture kPictures[] = {
+const Picture ShippedPictures[] = {
     {"background", 600, 450, false},
     {"s1", 30, 30, true},   {"s2", 30, 30, true},   {"s3", 30, 30, true},   {"s4", 30, 30, true},
     {"s5", 30, 30, true},   {"s6", 30, 30, true},   {"s7", 30, 30, true},   {"s8", 30, 30, true},
@@ -59,7 +59,7 @@ const Picture kPictures[] = {
 // the same rules.
 std::vector<Picture> everyRendering() {
     std::vector<Picture> out;
-    for (const Picture& p : kPictures) {
+    for (const Picture& p : ShippedPictures) {
         out.push_back(p);
         for (const int scale : {2, 3})
             out.push_back({p.name + "@" + std::to_string(scale) + "x", p.width * scale, p.height * scale, p.keyed});
@@ -67,13 +67,13 @@ std::vector<Picture> everyRendering() {
     return out;
 }
 
-constexpr std::size_t kPixelOffset = 14 + 40 + 256 * 4;
+constexpr std::size_t PixelOffset = 14 + 40 + 256 * 4;
 
 class ShippedBitmap : public ::testing::TestWithParam<Picture> {
 protected:
     void SetUp() override {
-        bytes = readFile(kAssets / "pictures" / (GetParam().name + ".bmp"));
-        ASSERT_GE(bytes.size(), kPixelOffset) << "missing or truncated";
+        bytes = readFile(Assets / "pictures" / (GetParam().name + ".bmp"));
+        ASSERT_GE(bytes.size(), PixelOffset) << "missing or truncated";
     }
 
     std::uint32_t stride() const { return (static_cast<std::uint32_t>(GetParam().width) + 3) / 4 * 4; }
@@ -81,7 +81,7 @@ protected:
     // Palette colour of the pixel at (x, y), y counted from the top.
     std::array<std::uint8_t, 3> colourAt(int x, int y) const {
         const std::size_t row = static_cast<std::size_t>(GetParam().height - 1 - y);  // bottom-up
-        const std::uint8_t index = bytes.at(kPixelOffset + row * stride() + x);
+        const std::uint8_t index = bytes.at(PixelOffset + row * stride() + x);
         const std::size_t entry = 54 + 4 * static_cast<std::size_t>(index);
         return {bytes.at(entry + 2), bytes.at(entry + 1), bytes.at(entry)};
     }
@@ -94,7 +94,7 @@ TEST_P(ShippedBitmap, HasAnUncompressedBottomUpEightBitHeaderWithFullPalette) {
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
     EXPECT_EQ(le32(bytes, 2), bytes.size()) << "file size field";
-    EXPECT_EQ(le32(bytes, 10), kPixelOffset) << "pixels must follow a 256-entry palette";
+    EXPECT_EQ(le32(bytes, 10), PixelOffset) << "pixels must follow a 256-entry palette";
     EXPECT_EQ(le32(bytes, 14), 40u) << "BITMAPINFOHEADER";
     EXPECT_EQ(static_cast<std::int32_t>(le32(bytes, 18)), p.width);
     EXPECT_EQ(static_cast<std::int32_t>(le32(bytes, 22)), p.height) << "positive height: bottom-up";
@@ -103,7 +103,7 @@ TEST_P(ShippedBitmap, HasAnUncompressedBottomUpEightBitHeaderWithFullPalette) {
     EXPECT_EQ(le32(bytes, 30), 0u) << "BI_RGB, uncompressed";
     const std::uint32_t used = le32(bytes, 46);
     EXPECT_TRUE(used == 0 || used == 256) << "colours used: " << used;
-    EXPECT_EQ(bytes.size(), kPixelOffset + stride() * static_cast<std::uint32_t>(p.height));
+    EXPECT_EQ(bytes.size(), PixelOffset + stride() * static_cast<std::uint32_t>(p.height));
 }
 
 using TransparentBitmap = ShippedBitmap;
@@ -168,7 +168,7 @@ TEST(ShippedIcon, PngsAre32By32AndTwiceAndThreeTimesThat) {
         {"mainicon.png", 32}, {"mainicon@2x.png", 64}, {"mainicon@3x.png", 96}};
     for (const auto& [name, side] : pngs) {
         SCOPED_TRACE(name);
-        const auto png = readFile(kAssets / "pictures" / name);
+        const auto png = readFile(Assets / "pictures" / name);
         ASSERT_GE(png.size(), 24u);
         const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
         EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
@@ -179,7 +179,7 @@ TEST(ShippedIcon, PngsAre32By32AndTwiceAndThreeTimesThat) {
 }
 
 TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
-    const auto qrc = readFile(kAssets / "pictures.qrc");
+    const auto qrc = readFile(Assets / "pictures.qrc");
     const std::string text(qrc.begin(), qrc.end());
     std::set<std::string> listed;
     const std::regex entry(R"(<file>\s*([^<\s]+)\s*</file>)");
@@ -187,7 +187,7 @@ TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
         listed.insert((*it)[1]);
 
     std::set<std::string> present;
-    for (const auto& file : std::filesystem::directory_iterator(kAssets / "pictures"))
+    for (const auto& file : std::filesystem::directory_iterator(Assets / "pictures"))
         present.insert("pictures/" + file.path().filename().string());
 
     EXPECT_EQ(listed, present);

@@ -21,16 +21,16 @@ struct SoundCase {
 
 void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr SoundCase kSounds[] = {
+constexpr SoundCase Sounds[] = {
     {"CHANGE", 17690}, {"FEHLER", 22040}, {"KLICK", 5573},   {"TURN", 26781},
     {"SIEG", 106311},  {"VERLOREN", 21922}, {"LOOSE", 96670},
 };
 
 // Byte offsets of the fixed header: RIFF(12) + fmt(8 + 18) + fact(8 + 4) + data header(8).
-constexpr std::size_t kFmt = 12;
-constexpr std::size_t kFact = 38;
-constexpr std::size_t kData = 50;
-constexpr std::size_t kFirstSample = 58;
+constexpr std::size_t Fmt = 12;
+constexpr std::size_t Fact = 38;
+constexpr std::size_t Data = 50;
+constexpr std::size_t FirstSample = 58;
 
 std::vector<std::uint8_t> readBytes(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -59,14 +59,14 @@ class SoundFile : public testing::TestWithParam<SoundCase> {
 protected:
     void SetUp() override {
         bytes_ = readBytes(std::string(ASSETS_DIR) + "/sounds/" + GetParam().name + ".wav");
-        ASSERT_GE(bytes_.size(), kFirstSample) << "missing or truncated";
+        ASSERT_GE(bytes_.size(), FirstSample) << "missing or truncated";
     }
 
     // The PCM samples, as far as the data chunk's own length says.
     std::vector<std::uint8_t> samples() const {
-        const std::size_t n = le32(bytes_, kData + 4);
-        const std::size_t end = std::min(bytes_.size(), kFirstSample + n);
-        return {bytes_.begin() + kFirstSample, bytes_.begin() + static_cast<std::ptrdiff_t>(end)};
+        const std::size_t n = le32(bytes_, Data + 4);
+        const std::size_t end = std::min(bytes_.size(), FirstSample + n);
+        return {bytes_.begin() + FirstSample, bytes_.begin() + static_cast<std::ptrdiff_t>(end)};
     }
 
     std::vector<std::uint8_t> bytes_;
@@ -75,31 +75,31 @@ protected:
 TEST_P(SoundFile, HeaderIsRiffWaveWithFmtFactAndDataInThatOrder) {
     EXPECT_EQ(tag(bytes_, 0), "RIFF");
     EXPECT_EQ(tag(bytes_, 8), "WAVE");
-    EXPECT_EQ(tag(bytes_, kFmt), "fmt ");
-    EXPECT_EQ(tag(bytes_, kFact), "fact");
-    EXPECT_EQ(tag(bytes_, kData), "data");
+    EXPECT_EQ(tag(bytes_, Fmt), "fmt ");
+    EXPECT_EQ(tag(bytes_, Fact), "fact");
+    EXPECT_EQ(tag(bytes_, Data), "data");
 }
 
 TEST_P(SoundFile, FormatIsMono8BitPcmAt22050Hz) {
-    EXPECT_EQ(le32(bytes_, kFmt + 4), 18u) << "fmt chunk size";
-    EXPECT_EQ(le16(bytes_, kFmt + 8), 1u) << "format tag (PCM)";
-    EXPECT_EQ(le16(bytes_, kFmt + 10), 1u) << "channels";
-    EXPECT_EQ(le32(bytes_, kFmt + 12), 22050u) << "samples per second";
-    EXPECT_EQ(le32(bytes_, kFmt + 16), 22050u) << "bytes per second";
-    EXPECT_EQ(le16(bytes_, kFmt + 20), 1u) << "block align";
-    EXPECT_EQ(le16(bytes_, kFmt + 22), 8u) << "bits per sample";
-    EXPECT_EQ(le16(bytes_, kFmt + 24), 0u) << "extra size";
+    EXPECT_EQ(le32(bytes_, Fmt + 4), 18u) << "fmt chunk size";
+    EXPECT_EQ(le16(bytes_, Fmt + 8), 1u) << "format tag (PCM)";
+    EXPECT_EQ(le16(bytes_, Fmt + 10), 1u) << "channels";
+    EXPECT_EQ(le32(bytes_, Fmt + 12), 22050u) << "samples per second";
+    EXPECT_EQ(le32(bytes_, Fmt + 16), 22050u) << "bytes per second";
+    EXPECT_EQ(le16(bytes_, Fmt + 20), 1u) << "block align";
+    EXPECT_EQ(le16(bytes_, Fmt + 22), 8u) << "bits per sample";
+    EXPECT_EQ(le16(bytes_, Fmt + 24), 0u) << "extra size";
 }
 
 TEST_P(SoundFile, FactAndDataHoldTheExactSampleCount) {
-    EXPECT_EQ(le32(bytes_, kFact + 4), 4u) << "fact chunk size";
-    EXPECT_EQ(le32(bytes_, kFact + 8), GetParam().samples) << "fact sample count";
-    EXPECT_EQ(le32(bytes_, kData + 4), GetParam().samples) << "data length";
+    EXPECT_EQ(le32(bytes_, Fact + 4), 4u) << "fact chunk size";
+    EXPECT_EQ(le32(bytes_, Fact + 8), GetParam().samples) << "fact sample count";
+    EXPECT_EQ(le32(bytes_, Data + 4), GetParam().samples) << "data length";
 }
 
 TEST_P(SoundFile, OddDataIsPaddedAndRiffLengthCoversEverything) {
     const std::size_t pad = GetParam().samples % 2;
-    ASSERT_EQ(bytes_.size(), kFirstSample + GetParam().samples + pad) << "file size";
+    ASSERT_EQ(bytes_.size(), FirstSample + GetParam().samples + pad) << "file size";
     EXPECT_EQ(le32(bytes_, 4), bytes_.size() - 8) << "RIFF length";
     if (pad != 0) {
         EXPECT_EQ(bytes_.back(), 0) << "pad byte";
@@ -108,13 +108,13 @@ TEST_P(SoundFile, OddDataIsPaddedAndRiffLengthCoversEverything) {
 
 // Unsigned 8-bit: 128 is silence. A sound that starts or stops away from it clicks.
 TEST_P(SoundFile, StartsAndEndsAtSilence) {
-    constexpr int kEdge = 16;
-    constexpr int kTolerance = 3;  // dither
+    constexpr int Edge = 16;
+    constexpr int Tolerance = 3;  // dither
     const auto s = samples();
-    ASSERT_GE(s.size(), 2u * kEdge);
-    for (std::size_t i = 0; i < kEdge; ++i) {
-        EXPECT_NEAR(s[i], 128, kTolerance) << "sample " << i;
-        EXPECT_NEAR(s[s.size() - 1 - i], 128, kTolerance) << "sample " << s.size() - 1 - i;
+    ASSERT_GE(s.size(), 2u * Edge);
+    for (std::size_t i = 0; i < Edge; ++i) {
+        EXPECT_NEAR(s[i], 128, Tolerance) << "sample " << i;
+        EXPECT_NEAR(s[s.size() - 1 - i], 128, Tolerance) << "sample " << s.size() - 1 - i;
     }
 }
 
@@ -141,7 +141,7 @@ TEST_P(SoundFile, IsCentredOnSilenceAndClearlyAudible) {
     EXPECT_GE(peak, 64) << "peak below -6 dBFS: quantisation noise would show";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, SoundFile, testing::ValuesIn(kSounds),
+INSTANTIATE_TEST_SUITE_P(Shipped, SoundFile, testing::ValuesIn(Sounds),
                          [](const testing::TestParamInfo<SoundCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -150,7 +150,7 @@ TEST(SoundResources, QrcListsEverySoundUnderTheRootPrefix) {
     const std::string qrc = readText(std::string(ASSETS_DIR) + "/sounds.qrc");
     ASSERT_FALSE(qrc.empty());
     EXPECT_NE(qrc.find("<qresource prefix=\"/\">"), std::string::npos);
-    for (const SoundCase& c : kSounds) {
+    for (const SoundCase& c : Sounds) {
         const std::string entry = std::string("<file>sounds/") + c.name + ".wav</file>";
         EXPECT_NE(qrc.find(entry), std::string::npos) << entry;
     }
@@ -162,7 +162,7 @@ TEST(SoundResources, QrcListsNothingButTheseSounds) {
     for (std::size_t at = qrc.find("<file"); at != std::string::npos; at = qrc.find("<file", at + 1)) {
         ++entries;
     }
-    EXPECT_EQ(entries, std::size(kSounds));
+    EXPECT_EQ(entries, std::size(Sounds));
 }
 
 }  // namespace
