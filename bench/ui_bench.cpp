@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "engine/random_source.h"
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 #include "platform/picture.h"
 #include "tests/support/ui_fakes.h"
 #include "ui/pulse_sound_output.h"
-#include "ui/tkzmain.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ class Bench {
 public:
     Bench(int samples) : samples_(samples) {
         highscores_ = std::make_unique<HighscoreFile>();
-        form_ = std::make_unique<TForm1>(Form1Services{random_, sound_, helpViewer_, *highscores_, dialogs_});
+        form_ = std::make_unique<MainWindow>(MainWindowServices{random_, sound_, helpViewer_, *highscores_, dialogs_});
         {
             ModalAnswerer answerer;  // the information dialog of the first activation
             form_->show();
@@ -231,7 +231,7 @@ private:
     testing::RecordingHelpViewer helpViewer_;
     testing::NamingDialogs dialogs_;
     std::unique_ptr<HighscoreFile> highscores_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     PaintWatch watch_;
     QHash<QString, Picture*> pictures_;
 };

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 #include "platform/colours.h"
 #include "platform/dialog_window.h"
 #include "platform/error_box.h"
@@ -49,7 +49,7 @@ int RowTop(int place) { return FirstRowTop + RowSpacing * place; }
 
 }  // namespace
 
-TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
+HighscoreDialog::HighscoreDialog(HighscoreFile& highscores, QWidget* parent)
     : QDialog(parent), highscores_(highscores) {
     MakeDialogWindow(*this, CloseButton::Without);
     setObjectName(QStringLiteral("Form5"));
@@ -59,10 +59,10 @@ TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
     SetColour(*this, QPalette::Window, palette().color(QPalette::Button));
     setFixedSize(ClientWidth, ClientHeight);
 
-    Image1 = new Picture(this, QStringLiteral("Image1"));
-    Image1->loadBitmap(ScaledBitmap::Load(QStringLiteral(":/pictures/highscore.bmp")));
-    const QPixmap& background = Image1->bitmap();
-    Image1->setGeometry(0, 0, background.isNull() ? ClientWidth : background.width(),
+    auto* picture = new Picture(this, QStringLiteral("Image1"));
+    picture->loadBitmap(ScaledBitmap::Load(QStringLiteral(":/pictures/highscore.bmp")));
+    const QPixmap& background = picture->bitmap();
+    picture->setGeometry(0, 0, background.isNull() ? ClientWidth : background.width(),
                         background.isNull() ? ClientHeight : background.height());
 
     static constexpr const char* RankNames[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
@@ -84,16 +84,16 @@ TForm5::TForm5(HighscoreFile& highscores, QWidget* parent)
     }
 
     // Flat and transparent over the picture.
-    SpeedButton1 = new FlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"));
-    SpeedButton1->setFont(MsSansSerif(13, true));
-    SetColour(*SpeedButton1, QPalette::ButtonText, Qt::white);
-    SpeedButton1->setGeometry(159, 240, 81, 25);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm5::SpeedButton1Click);
+    auto* closeButton = new FlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"));
+    closeButton->setFont(MsSansSerif(13, true));
+    SetColour(*closeButton, QPalette::ButtonText, Qt::white);
+    closeButton->setGeometry(159, 240, 81, 25);
+    connect(closeButton, &QToolButton::clicked, this, &QDialog::close);
 
-    RunHandler([this] { FormCreate(); });
+    RunHandler([this] { ShowTable(); });
 }
 
-void TForm5::FormCreate() {
+void HighscoreDialog::ShowTable() {
     highscores_.ReadHighscoreFile();
     const HighscoreTable& table = highscores_.table();
     for (int place = 0; place < HighscorePlaces; ++place) {
@@ -104,10 +104,8 @@ void TForm5::FormCreate() {
     }
 }
 
-void TForm5::SpeedButton1Click() { close(); }
-
 void ShowHighscoreDialog(HighscoreFile& highscores) {
-    TForm5 dialog(highscores);
+    HighscoreDialog dialog(highscores);
     dialog.exec();
 }
 

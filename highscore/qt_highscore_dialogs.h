@@ -1,6 +1,6 @@
 #pragma once
 
-#include "highscore/my_utils.h"
+#include "highscore/highscore_dialogs.h"
 
 namespace duzuverezur {
 

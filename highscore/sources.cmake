@@ -7,7 +7,7 @@ set(DUZUVEREZUR_HIGHSCORE_SOURCES
   highscore_name_question.cpp
   in_out_error.cpp
   link_target.cpp
-  my_utils.cpp
+  highscore_file.cpp
   posix_file.cpp
   windows1252.cpp
 )

@@ -10,7 +10,7 @@
 
 #include "platform/centre.h"
 #include "platform/fixed_size.h"
-#include "platform/main_window.h"
+#include "platform/dialog_owner.h"
 
 namespace duzuverezur {
 
@@ -31,7 +31,7 @@ public:
             return false;
         }
         if (event->type() == QEvent::Show) {
-            BelongToMainWindow();
+            BelongToOwner();
         } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
             HandFocusBack();
         }
@@ -39,8 +39,8 @@ public:
     }
 
 private:
-    void BelongToMainWindow() {
-        QWidget* main = MainWindow();
+    void BelongToOwner() {
+        QWidget* main = DialogOwner();
         QWindow* handle = dialog_.windowHandle();
         if (main && main != &dialog_ && main->isVisible() && handle && main->windowHandle()) {
             handle->setTransientParent(main->windowHandle());
@@ -52,7 +52,7 @@ private:
 
     // Once the box is gone, and unless another one has opened in its place.
     void HandFocusBack() {
-        QWidget* main = MainWindow();
+        QWidget* main = DialogOwner();
         if (!main || main == &dialog_) {
             return;
         }

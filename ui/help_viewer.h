@@ -1,31 +1,20 @@
 #pragma once
 
-#include <QPointer>
-#include <QStringList>
+#include <QString>
 
-#include "ui/help.h"
-
-class QTextBrowser;
+class QWidget;
 
 namespace duzuverezur {
 
-// The help viewer: a window of its own, beside the game and not modal, that shows a help file
-// written in HTML. A second request for the contents raises the same window; the quit command
-// closes it. The file is looked for by its bare name in the working directory first, then
-// beside the executable, then in the installed data directory, and at last in the program.
-class QtHelpViewer final : public HelpViewer {
+// The commands of the application's help command.
+inline constexpr int HELP_QUIT = 2;
+inline constexpr int HELP_CONTENTS = 3;
+
+// The help viewer: shows a help file in a window of its own, or closes it again.
+class HelpViewer {
 public:
-    void WinHelp(QWidget* owner, const QString& helpFile, int command, int data) override;
-
-    // Where a help file of that name is looked for, in order.
-    static QStringList SearchPaths(const QString& helpFile);
-
-    QWidget* window() const;
-
-private:
-    void ShowContents(QWidget* owner, const QString& helpFile);
-
-    QPointer<QTextBrowser> window_;
+    virtual ~HelpViewer() = default;
+    virtual void WinHelp(QWidget* owner, const QString& helpFile, int command, int data) = 0;
 };
 
 }  // namespace duzuverezur

@@ -7,15 +7,12 @@ namespace duzuverezur {
 // The program-information dialog: the title picture, the series title and the version, and
 // one flat OK button, which is the way out: it takes no keyboard focus, and the dialog has no
 // default or cancel button.
-class TForm2 final : public QDialog {
+class InfoDialog final : public QDialog {
 public:
-    TForm2();
+    InfoDialog();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void SpeedButton1Click();
 };
 
 // Creates the dialog, shows it modally and frees it as soon as it has closed.

@@ -1,16 +1,16 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 #include "highscore/qt_highscore_dialogs.h"
 #include "platform/display_opening.h"
 #include "platform/scaled_bitmap.h"
 #include "platform/session_end.h"
 #include "ui/fitting_scale.h"
-#include "ui/help_viewer.h"
+#include "ui/qt_help_viewer.h"
 #include "ui/lean_style.h"
 #include "ui/pulse_sound_output.h"
-#include "ui/tkzmain.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
     using namespace duzuverezur;
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     QtHelpViewer helpViewer;
     HighscoreFile highscores;
     QtHighscoreDialogs highscoreDialogs;
-    TForm1 form({random, sound, helpViewer, highscores, highscoreDialogs});
+    MainWindow form({random, sound, helpViewer, highscores, highscoreDialogs});
     form.show();
     app->exec();
     return 0;

@@ -22,7 +22,7 @@
 #include "highscore/highscore_entry.h"
 #include "highscore/highscore_name_question.h"
 #include "highscore/in_out_error.h"
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 #include "highscore/windows1252.h"
 
 using namespace duzuverezur;

@@ -14,7 +14,7 @@
 #include <regex>
 #include <string>
 
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 #include "tests/highscore/crash_tables.h"
 #include "tests/highscore/highscore_bytes.h"
 #include "tests/highscore/temp_working_directory.h"

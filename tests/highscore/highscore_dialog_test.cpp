@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "highscore/highscore_dialog.h"
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 #include "tests/highscore/highscore_bytes.h"
 #include "tests/highscore/temp_working_directory.h"
 #include "tests/support/modal.h"
@@ -22,14 +22,14 @@ namespace {
 
 const char* const LongName = "Maximilian Bartholom\xE4us von Hohenzollern";
 
-class HighscoreDialog : public ::testing::Test {
+class TheHighscoreDialog : public ::testing::Test {
 protected:
-    QLabel* Label(const TForm5& form, const QString& name) {
+    QLabel* Label(const HighscoreDialog& form, const QString& name) {
         auto* label = form.findChild<QLabel*>(name);
         EXPECT_NE(label, nullptr) << name.toStdString();
         return label;
     }
-    QStringList Texts(const TForm5& form, const char* prefix) {
+    QStringList Texts(const HighscoreDialog& form, const char* prefix) {
         QStringList texts;
         for (int k = 1; k <= 5; ++k) {
             QLabel* label = Label(form, QString::fromLatin1(prefix) + QString::number(k));
@@ -44,10 +44,10 @@ protected:
     HighscoreFile highscores_;
 };
 
-TEST_F(HighscoreDialog, ShowsTheNamesAndPointsOfTheFileIncludingEmptyNamesAndNegativePoints) {
+TEST_F(TheHighscoreDialog, ShowsTheNamesAndPointsOfTheFileIncludingEmptyNamesAndNegativePoints) {
     WriteBytes(Record("J\xFCrgen M\xFCller", 12345) + Record("", 999) + Record(LongName, 500) +
                Record("Zo\xEB", -42) + Record("\xD6tzi", std::numeric_limits<std::int32_t>::min()));
-    TForm5 form(highscores_);
+    HighscoreDialog form(highscores_);
     EXPECT_EQ(Texts(form, "n"),
               QStringList({"Jürgen Müller", "", QString::fromUtf8("Maximilian Bartholomäus von Hohenzollern"), "Zoë",
                            "Ötzi"}));
@@ -55,9 +55,9 @@ TEST_F(HighscoreDialog, ShowsTheNamesAndPointsOfTheFileIncludingEmptyNamesAndNeg
     EXPECT_EQ(Texts(form, "Label"), QStringList({"1.", "2.", "3.", "4.", "5."}));
 }
 
-TEST_F(HighscoreDialog, ShowsTheDefaultFileAsLeerAndZero) {
+TEST_F(TheHighscoreDialog, ShowsTheDefaultFileAsLeerAndZero) {
     highscores_.EnsureHighscoreFile();
-    TForm5 form(highscores_);
+    HighscoreDialog form(highscores_);
     EXPECT_EQ(Texts(form, "n"), Leer());
     EXPECT_EQ(Texts(form, "p"), Zeros());
 }
@@ -80,9 +80,9 @@ QImage Rendered(QLabel& label) {
     return image;
 }
 
-TEST_F(HighscoreDialog, CutsANameWiderThanItsLabelAtTheRightEdgeWithoutAnEllipsis) {
+TEST_F(TheHighscoreDialog, CutsANameWiderThanItsLabelAtTheRightEdgeWithoutAnEllipsis) {
     WriteBytes(Record(LongName, 500) + DefaultFileBytes().substr(260));
-    TForm5 form(highscores_);
+    HighscoreDialog form(highscores_);
     QLabel* n1 = Label(form, "n1");
     ASSERT_NE(n1, nullptr);
     const QString name = QString::fromUtf8("Maximilian Bartholomäus von Hohenzollern");
@@ -103,9 +103,9 @@ struct RowGeometry {
     Qt::Alignment alignment;
 };
 
-TEST_F(HighscoreDialog, LaysOutFiveRows22PixelsApartInLimeBoldElevenPixelText) {
+TEST_F(TheHighscoreDialog, LaysOutFiveRows22PixelsApartInLimeBoldElevenPixelText) {
     highscores_.EnsureHighscoreFile();
-    TForm5 form(highscores_);
+    HighscoreDialog form(highscores_);
     for (const RowGeometry& column : {RowGeometry{"Label", 96, 0, Qt::AlignLeft},
                                       RowGeometry{"n", 112, 104, Qt::AlignLeft},
                                       RowGeometry{"p", 224, 80, Qt::AlignRight}}) {
@@ -127,7 +127,7 @@ TEST_F(HighscoreDialog, LaysOutFiveRows22PixelsApartInLimeBoldElevenPixelText) {
     }
 }
 
-TEST_F(HighscoreDialog, ShowsAnErrorBoxBeforeItOpensAndThenOnlyTheLayoutsCaptions) {
+TEST_F(TheHighscoreDialog, ShowsAnErrorBoxBeforeItOpensAndThenOnlyTheLayoutsCaptions) {
     struct Case {
         const char* name;
         std::optional<std::string> bytes;
@@ -152,13 +152,13 @@ TEST_F(HighscoreDialog, ShowsAnErrorBoxBeforeItOpensAndThenOnlyTheLayoutsCaption
             }
             dialogAlreadyVisible = false;
             for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (qobject_cast<TForm5*>(widget) && widget->isVisible()) {
+                if (qobject_cast<HighscoreDialog*>(widget) && widget->isVisible()) {
                     dialogAlreadyVisible = true;
                 }
             }
             ClickButton(box, "OK");
         }});
-        TForm5 form(highscores_);
+        HighscoreDialog form(highscores_);
         EXPECT_TRUE(answers.done()) << "no error box appeared";
         EXPECT_EQ(shownText, c.errorText);
         EXPECT_FALSE(dialogAlreadyVisible);
@@ -167,23 +167,23 @@ TEST_F(HighscoreDialog, ShowsAnErrorBoxBeforeItOpensAndThenOnlyTheLayoutsCaption
     }
 }
 
-TEST_F(HighscoreDialog, ReadsTheFileAfreshAtEveryOpening) {
+TEST_F(TheHighscoreDialog, ReadsTheFileAfreshAtEveryOpening) {
     WriteBytes(Record("Anna", 30) + DefaultFileBytes().substr(260));
     {
-        TForm5 first(highscores_);
+        HighscoreDialog first(highscores_);
         EXPECT_EQ(Label(first, "n1")->text(), "Anna");
     }
     WriteBytes(Record("Bert", 40) + DefaultFileBytes().substr(260));
-    TForm5 second(highscores_);
+    HighscoreDialog second(highscores_);
     EXPECT_EQ(Label(second, "n1")->text(), "Bert");
     EXPECT_EQ(Label(second, "p1")->text(), "40");
 }
 
-TEST_F(HighscoreDialog, OpensModallyCentredWithoutCaptionButtonsAndClosesWithSchliessen) {
+TEST_F(TheHighscoreDialog, OpensModallyCentredWithoutCaptionButtonsAndClosesWithSchliessen) {
     highscores_.EnsureHighscoreFile();
     bool checked = false;
     ModalAnswers answers({[&](QWidget* box) {
-        auto* form = qobject_cast<TForm5*>(box);
+        auto* form = qobject_cast<HighscoreDialog*>(box);
         ASSERT_NE(form, nullptr) << "the highscore dialog is not the modal window";
         checked = true;
         EXPECT_EQ(form->windowTitle(), "Highscore");
@@ -213,7 +213,7 @@ TEST_F(HighscoreDialog, OpensModallyCentredWithoutCaptionButtonsAndClosesWithSch
     ShowHighscoreDialog(highscores_);
     EXPECT_TRUE(checked);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        EXPECT_EQ(qobject_cast<TForm5*>(widget), nullptr) << "the dialog is freed when it closes";
+        EXPECT_EQ(qobject_cast<HighscoreDialog*>(widget), nullptr) << "the dialog is freed when it closes";
     }
 }
 

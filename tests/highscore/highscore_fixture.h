@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 #include "tests/highscore/highscore_bytes.h"
 #include "tests/highscore/temp_working_directory.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 #include "tests/highscore/crash_tables.h"
 
 int main() {

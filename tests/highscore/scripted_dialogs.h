@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 
 namespace duzuverezur::testing {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 #include "tests/highscore/highscore_bytes.h"
 #include "tests/highscore/scripted_dialogs.h"
 

@@ -24,7 +24,7 @@ void MainWindowTest::Open() {
         infoShown = dialog->windowTitle() == QStringLiteral("Programminfo");
         dialog->close();
     });
-    form = std::make_unique<TForm1>(Form1Services{*random, sound, helpViewer, *highscores, highscoreDialogs, seedClock});
+    form = std::make_unique<MainWindow>(MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs, seedClock});
     form->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return infoShown; }, 3000)) << "the information dialog did not open";
     QTest::qWait(0);

@@ -10,7 +10,7 @@
 #include "tests/support/engine_fakes.h"
 #include "tests/support/modal.h"
 #include "tests/support/ui_fakes.h"
-#include "ui/tkzmain.h"
+#include "ui/main_window.h"
 
 namespace duzuverezur::testing {
 
@@ -49,7 +49,7 @@ protected:
     RecordingHelpViewer helpViewer;
     std::unique_ptr<HighscoreFile> highscores;
     NamingDialogs highscoreDialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 }  // namespace duzuverezur::testing

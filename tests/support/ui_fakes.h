@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "highscore/my_utils.h"
-#include "ui/help.h"
+#include "highscore/highscore_file.h"
+#include "ui/help_viewer.h"
 #include "ui/sound_output.h"
 
 namespace duzuverezur::testing {

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "highscore/highscore_dialog.h"
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 #include "ui/info_dialog.h"
 
 namespace duzuverezur {
@@ -81,7 +81,7 @@ void ExpectVisibleHoverAndReadableCaption(QWidget& dialog, const QColor& caption
 }
 
 TEST(FlatButtons, TheInformationDialogsOkShowsABevelOnBlackAndStaysReadable) {
-    TForm2 dialog;
+    InfoDialog dialog;
     ExpectVisibleHoverAndReadableCaption(dialog, QColor(0, 255, 0));
 }
 
@@ -89,7 +89,7 @@ TEST(FlatButtons, TheHighscoreDialogsCloseButtonShowsABevelOnThePictureAndStaysR
     QFile::remove(QStringLiteral("Highscore.hsf"));
     HighscoreFile highscores;
     highscores.EnsureHighscoreFile();
-    TForm5 dialog(highscores);
+    HighscoreDialog dialog(highscores);
     ExpectVisibleHoverAndReadableCaption(dialog, Qt::white);
 }
 

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 #include "ui/help_file.h"
-#include "ui/help_viewer.h"
+#include "ui/qt_help_viewer.h"
 
 namespace duzuverezur {
 namespace {

@@ -124,8 +124,8 @@ TEST_F(HighDensityBoardTest, MovesTradeTheFinerPicturesUnderTheClicksThatMadeThe
 
 // The dialogs' pictures and the window icon come in the finer rendering too.
 TEST_F(HighDensityBoardTest, DialogPicturesAndTheIconAreTheFinerRenderings) {
-    TForm2 info;
-    TForm5 table(*highscores);
+    InfoDialog info;
+    HighscoreDialog table(*highscores);
     const struct {
         const QWidget* dialog;
         QString rendering;

@@ -8,7 +8,8 @@
 #include <QToolButton>
 
 #include "tests/support/main_window_fixture.h"
-#include "ui/help_viewer.h"
+#include "ui/application_help.h"
+#include "ui/qt_help_viewer.h"
 #include "ui/info_dialog.h"
 #include "ui/sound_effects.h"
 
@@ -182,8 +183,8 @@ TEST_F(InfoDialogTest, F2OpensANewDialogDuringAGameAndOkLeavesTheGameAsItWas) {
     }
 }
 
-TEST(TForm2, HasTheFixedLayoutOfTheInformationDialog) {
-    TForm2 dialog;
+TEST(InfoDialog, HasTheFixedLayoutOfTheInformationDialog) {
+    InfoDialog dialog;
     EXPECT_EQ(dialog.size(), QSize(400, 449));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Programminfo"));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);

@@ -115,7 +115,7 @@ TEST_F(StartupTest, AFailedHighscoreFileIsReportedAndStartUpGoesOn) {
         }, box);
         ClickButton(box, QStringLiteral("OK"));
     });
-    form = std::make_unique<TForm1>(Form1Services{*random, sound, helpViewer, *highscores, highscoreDialogs});
+    form = std::make_unique<MainWindow>(MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs});
     form->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() == 2; }, 3000)) << boxes.join(u'|').toStdString();
     EXPECT_EQ(boxes[0], QCoreApplication::applicationName() + QStringLiteral(": Datei nicht gefunden."));

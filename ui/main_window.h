@@ -8,7 +8,7 @@
 #include "engine/game_host.h"
 #include "engine/random_source.h"
 #include "platform/picture.h"
-#include "ui/help.h"
+#include "ui/application_help.h"
 #include "ui/seed_clock.h"
 
 class QAction;
@@ -22,7 +22,7 @@ class Panel;
 class SoundOutput;
 
 // What the main window reaches outside itself; the program passes the real ones, tests fakes.
-struct Form1Services {
+struct MainWindowServices {
     RandomSource& random;  // seeded once, at creation
     SoundOutput& sound;
     HelpViewer& helpViewer;
@@ -33,12 +33,12 @@ struct Form1Services {
 
 // The main window: the board pictures over the background, the three counters and the menu.
 // It turns releases and menu commands into game calls and draws what the game reports.
-class TForm1 final : public QMainWindow, public GameHost {
+class MainWindow final : public QMainWindow, public GameHost {
     Q_OBJECT
 
 public:
-    explicit TForm1(Form1Services services);
-    ~TForm1() override;
+    explicit MainWindow(MainWindowServices services);
+    ~MainWindow() override;
 
     const Game& game() const { return game_; }
     ApplicationHelp& help() { return help_; }
@@ -64,41 +64,39 @@ private:
     void CreateCounters();
     void CreateMenu();
 
-    void FormCreate();
-    void FormActivate();
+    void StartUp();
+    void WindowActivated();
 
-    void i111MouseUp(Picture* sender, Qt::MouseButton button);
-    void d11MouseUp(Picture* sender, Qt::MouseButton button);
+    void SlotPictureReleased(Picture* sender, Qt::MouseButton button);
+    void SwivelPictureReleased(Picture* sender, Qt::MouseButton button);
     void TradePictures(Picture& a, Picture& b);
 
-    void Neu1Click();
-    void Highscoreanzeigen1Click();
-    void Beenden1Click();
-    void Leicht1Click(QAction* sender);
-    void Soundeffekte1Click();
-    void Hilfe2Click();
-    void Programminfo1Click();
+    void NewGameChosen();
+    void ShowHighscoresChosen();
+    void DifficultyChosen(QAction* sender);
+    void HelpChosen();
+    void ProgramInfoChosen();
 
     Picture& SlotPicture(SlotCode code) const;
     Picture& SwivelPicture(SwivelCode code) const;
     const Picture& SymbolPicture(std::int32_t symbol) const;
     const Picture& DiagonalPicture(std::int32_t diagonal) const;
 
-    Form1Services services_;
+    MainWindowServices services_;
     Game game_;
     ApplicationHelp help_;
-    bool FirstActivation = false;
+    bool firstActivation_ = false;
 
     QWidget* client_ = nullptr;
-    Picture* Image1 = nullptr;
+    Picture* background_ = nullptr;            // Image1
     std::array<Picture*, 16> symbolPictures_{};  // s1 … s16
-    Picture* dir1 = nullptr;
-    Picture* dir2 = nullptr;
-    Picture* ibuf = nullptr;
-    Panel* pzuege = nullptr;
-    Panel* ppunkte = nullptr;
-    Panel* pleben = nullptr;
-    QAction* Soundeffekte1 = nullptr;
+    Picture* risingDiagonal_ = nullptr;        // dir1
+    Picture* fallingDiagonal_ = nullptr;       // dir2
+    Picture* tradeBuffer_ = nullptr;           // ibuf
+    Panel* movesCounter_ = nullptr;            // pzuege
+    Panel* scoreCounter_ = nullptr;            // ppunkte
+    Panel* livesCounter_ = nullptr;            // pleben
+    QAction* soundEffectsItem_ = nullptr;      // Soundeffekte1
     std::array<QAction*, 3> difficultyItems_{};  // Leicht1, Mittel1, Schwer1
 };
 

@@ -1,4 +1,4 @@
-#include "highscore/my_utils.h"
+#include "highscore/highscore_file.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/panel.h"
 #include "ui/board_layout.h"
-#include "ui/tkzmain.h"
+#include "ui/main_window.h"
 
 namespace duzuverezur {
 
@@ -25,7 +25,7 @@ Picture* HiddenPicture(QWidget* parent, const QString& name, QSize size) {
 
 }  // namespace
 
-void TForm1::CreateLayout() {
+void MainWindow::CreateLayout() {
     setWindowTitle(QStringLiteral("Duzuverezur V1.0"));
     // The frame has a system menu and a minimise box; the content has one size, so no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -39,27 +39,27 @@ void TForm1::CreateLayout() {
     // The content is drawn for exactly 600 × 450 pixels; the frame follows it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Image1 = new Picture(client_, QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
-    Image1->loadBitmap(Bitmap(QStringLiteral("background")));
-    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    background_ = new Picture(client_, QStringLiteral("Image1"));
+    background_->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
+    background_->loadBitmap(Bitmap(QStringLiteral("background")));
+    background_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     CreateBoardPictures();
     CreateCounters();
     CreateMenu();
 }
 
-void TForm1::CreateBoardPictures() {
+void MainWindow::CreateBoardPictures() {
     for (int i = 0; i < SymbolCount; ++i) {
         const QString name = QStringLiteral("s%1").arg(i + 1);
         symbolPictures_[static_cast<std::size_t>(i)] = HiddenPicture(this, name, {30, 30});
         symbolPictures_[static_cast<std::size_t>(i)]->loadBitmap(Bitmap(name));
     }
-    dir1 = HiddenPicture(this, QStringLiteral("dir1"), {50, 50});
-    dir1->loadBitmap(Bitmap(QStringLiteral("dir1")));
-    dir2 = HiddenPicture(this, QStringLiteral("dir2"), {50, 50});
-    dir2->loadBitmap(Bitmap(QStringLiteral("dir2")));
-    ibuf = HiddenPicture(this, QStringLiteral("ibuf"), {30, 30});
+    risingDiagonal_ = HiddenPicture(this, QStringLiteral("dir1"), {50, 50});
+    risingDiagonal_->loadBitmap(Bitmap(QStringLiteral("dir1")));
+    fallingDiagonal_ = HiddenPicture(this, QStringLiteral("dir2"), {50, 50});
+    fallingDiagonal_->loadBitmap(Bitmap(QStringLiteral("dir2")));
+    tradeBuffer_ = HiddenPicture(this, QStringLiteral("ibuf"), {30, 30});
 
     for (int r = 1; r <= BoardSize; ++r) {
         for (int c = 1; c <= BoardSize; ++c) {
@@ -68,7 +68,7 @@ void TForm1::CreateBoardPictures() {
                 auto* picture = new Picture(client_, QStringLiteral("i%1").arg(code), code);
                 picture->setGeometry(layout::SlotRect({r, c, s}));
                 picture->setTransparent(true);
-                connect(picture, &Picture::mouseUp, this, &TForm1::i111MouseUp);
+                connect(picture, &Picture::mouseUp, this, &MainWindow::SlotPictureReleased);
             }
         }
     }
@@ -79,12 +79,12 @@ void TForm1::CreateBoardPictures() {
             auto* picture = new Picture(client_, QStringLiteral("d%1").arg(code), code);
             picture->setGeometry(layout::SwivelRect({r, c}));
             picture->setTransparent(true);
-            connect(picture, &Picture::mouseUp, this, &TForm1::d11MouseUp);
+            connect(picture, &Picture::mouseUp, this, &MainWindow::SwivelPictureReleased);
         }
     }
 }
 
-void TForm1::CreateCounters() {
+void MainWindow::CreateCounters() {
     struct Counter {
         const char* labelName;
         const char* caption;
@@ -94,9 +94,9 @@ void TForm1::CreateCounters() {
         int top;
     };
     const Counter counters[] = {
-        {"Label1", "Züge:", 34, "pzuege", &pzuege, 2},
-        {"Label2", "Punkte:", 45, "ppunkte", &ppunkte, 42},
-        {"Label3", "Leben:", 40, "pleben", &pleben, 82},
+        {"Label1", "Züge:", 34, "pzuege", &movesCounter_, 2},
+        {"Label2", "Punkte:", 45, "ppunkte", &scoreCounter_, 42},
+        {"Label3", "Leben:", 40, "pleben", &livesCounter_, 82},
     };
     for (const Counter& counter : counters) {
         auto* label = new QLabel(QString::fromUtf8(counter.caption), client_);

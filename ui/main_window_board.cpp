@@ -1,7 +1,7 @@
 // The board view: releases on the board pictures become engine calls, and the pictures follow
 // what the engine reports.
 #include "platform/error_box.h"
-#include "ui/tkzmain.h"
+#include "ui/main_window.h"
 
 namespace duzuverezur {
 
@@ -17,16 +17,16 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 
 }  // namespace
 
-void TForm1::i111MouseUp(Picture* sender, Qt::MouseButton button) {
+void MainWindow::SlotPictureReleased(Picture* sender, Qt::MouseButton button) {
     RunHandler([&] { game_.SlotReleased(sender->tag(), ToMouseButton(button)); });
 }
 
-void TForm1::d11MouseUp(Picture* sender, Qt::MouseButton button) {
+void MainWindow::SwivelPictureReleased(Picture* sender, Qt::MouseButton button) {
     RunHandler([&] { game_.SwivelReleased(sender->tag(), ToMouseButton(button)); });
 }
 
 // The pictures trade places the way the symbols did; no symbol is looked up.
-void TForm1::ShowMove(const MoveResult& result) {
+void MainWindow::ShowMove(const MoveResult& result) {
     const auto& changed = result.ChangedSlots;
     if (result.Kind == MoveKind::RotateCell) {
         // Sides 1 to 4: every picture moves one side clockwise.
@@ -34,11 +34,11 @@ void TForm1::ShowMove(const MoveResult& result) {
         Picture& p2 = SlotPicture(changed.at(1));
         Picture& p3 = SlotPicture(changed.at(2));
         Picture& p4 = SlotPicture(changed.at(3));
-        ibuf->assign(p1);
+        tradeBuffer_->assign(p1);
         p1.assign(p4);
         p4.assign(p3);
         p3.assign(p2);
-        p2.assign(*ibuf);
+        p2.assign(*tradeBuffer_);
     } else {
         for (std::size_t i = 0; i + 1 < changed.size(); i += 2) {
             TradePictures(SlotPicture(changed[i]), SlotPicture(changed[i + 1]));
@@ -50,13 +50,13 @@ void TForm1::ShowMove(const MoveResult& result) {
     }
 }
 
-void TForm1::TradePictures(Picture& a, Picture& b) {
-    ibuf->assign(a);
+void MainWindow::TradePictures(Picture& a, Picture& b) {
+    tradeBuffer_->assign(a);
     a.assign(b);
-    b.assign(*ibuf);
+    b.assign(*tradeBuffer_);
 }
 
-void TForm1::ShowBoard() {
+void MainWindow::ShowBoard() {
     const Board& board = game_.board();
     for (int r = 1; r <= BoardSize; ++r) {
         for (int c = 1; c <= BoardSize; ++c) {
@@ -72,20 +72,20 @@ void TForm1::ShowBoard() {
     }
 }
 
-Picture& TForm1::SlotPicture(SlotCode code) const {
+Picture& MainWindow::SlotPicture(SlotCode code) const {
     return *client_->findChild<Picture*>(QStringLiteral("i%1").arg(code), Qt::FindDirectChildrenOnly);
 }
 
-Picture& TForm1::SwivelPicture(SwivelCode code) const {
+Picture& MainWindow::SwivelPicture(SwivelCode code) const {
     return *client_->findChild<Picture*>(QStringLiteral("d%1").arg(code), Qt::FindDirectChildrenOnly);
 }
 
-const Picture& TForm1::SymbolPicture(std::int32_t symbol) const {
+const Picture& MainWindow::SymbolPicture(std::int32_t symbol) const {
     return *symbolPictures_.at(static_cast<std::size_t>(symbol - 1));
 }
 
-const Picture& TForm1::DiagonalPicture(std::int32_t diagonal) const {
-    return diagonal == DiagonalRising ? *dir1 : *dir2;
+const Picture& MainWindow::DiagonalPicture(std::int32_t diagonal) const {
+    return diagonal == DiagonalRising ? *risingDiagonal_ : *fallingDiagonal_;
 }
 
 }  // namespace duzuverezur

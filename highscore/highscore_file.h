@@ -3,22 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/message_dialog.h"
+#include "highscore/highscore_dialogs.h"
 #include "highscore/highscore_entry.h"
 #include "highscore/in_out_error.h"
 
 namespace duzuverezur {
-
-// The questions the highscore entry asks, so that its loop runs without a window.
-// Texts are UTF-8.
-class HighscoreDialogs {
-public:
-    virtual ~HighscoreDialogs() = default;
-    // Returns the text entered, or the default when cancelled.
-    virtual std::string InputQuery(const std::string& caption, const std::string& prompt,
-                                   const std::string& defaultText) = 0;
-    virtual ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) = 0;
-};
 
 // The highscore file and the one table that mirrors it, shared by the entry and the dialog.
 // Every failed file step raises InOutError, and none of these operations catches it.
