@@ -4,21 +4,15 @@
 //   ui_bench [samples]      (default 2000 per figure)
 //
 // Prints median, 90th percentile and maximum of each figure in milliseconds.
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QMessageBox>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -26,6 +20,9 @@
 #include "engine/random_source.h"
 #include "highscore/highscore_file.h"
 #include "platform/picture.h"
+#include "tests/support/modal.h"
+#include "tests/support/offscreen_session.h"
+#include "tests/support/temp_working_directory.h"
 #include "tests/support/ui_fakes.h"
 #include "ui/pulse_sound_output.h"
 #include "ui/main_window.h"
@@ -48,31 +45,6 @@ void Report(const char* what, std::vector<double> samples) {
                 samples.back(), samples.size());
 }
 
-// Answers every modal window that opens while it runs: Yes where there is one, else OK, else
-// closes the window.
-class ModalAnswerer {
-public:
-    ModalAnswerer() {
-        QObject::connect(&timer_, &QTimer::timeout, [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) return;
-            for (const QString& text : {QStringLiteral("&Ja"), QStringLiteral("OK")}) {
-                for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
-                    if (button->text() == text) {
-                        button->click();
-                        return;
-                    }
-                }
-            }
-            modal->close();
-        });
-        timer_.start(5);
-    }
-
-private:
-    QTimer timer_;
-};
-
 // Notes which of the watched pictures have been painted.
 class PaintWatch final : public QObject {
 public:
@@ -91,7 +63,8 @@ public:
         highscores_ = std::make_unique<HighscoreFile>();
         form_ = std::make_unique<MainWindow>(MainWindowServices{random_, sound_, helpViewer_, *highscores_, dialogs_});
         {
-            ModalAnswerer answerer;  // the information dialog of the first activation
+            // The information dialog of the first activation is closed.
+            testing::ModalAnswers answers({[](QWidget* box) { box->close(); }});
             form_->show();
             if (!QTest::qWaitForWindowExposed(form_.get())) std::fprintf(stderr, "the window was never exposed\n");
             QTest::qWait(200);
@@ -137,7 +110,8 @@ private:
     }
 
     void NewGame() {
-        ModalAnswerer answerer;  // "abandon the running game?" is answered Yes
+        // A running game is abandoned only after a Yes to the question.
+        testing::ModalAnswers answers({[](QWidget* box) { testing::ClickButton(box, QStringLiteral("&Ja")); }});
         form_->findChild<QAction*>(QStringLiteral("Neu1"))->trigger();
         QCoreApplication::processEvents();
         sound_.played.clear();
@@ -244,13 +218,9 @@ int main(int argc, char** argv) {
         if (type != QtDebugMsg && !message.contains(QLatin1String("This plugin does not support")))
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 0);
+    const testing::OffscreenSession session;
     QApplication app(argc, argv);
-    QTemporaryDir workingDirectory;  // the window makes its highscore file here
-    QDir::setCurrent(workingDirectory.path());
+    const testing::TempWorkingDirectory workingDirectory;  // the window makes its highscore file here
     const int samples = argc > 1 ? std::atoi(argv[1]) : 2000;
     std::printf("QPA platform: %s, sound server: %s\n", qPrintable(QGuiApplication::platformName()),
                 qEnvironmentVariableIsSet("PULSE_SERVER") ? qPrintable(qEnvironmentVariable("PULSE_SERVER")) : "default");

@@ -4,7 +4,7 @@
 
 #include "highscore/highscore_file.h"
 #include "tests/highscore/highscore_bytes.h"
-#include "tests/highscore/temp_working_directory.h"
+#include "tests/support/temp_working_directory.h"
 
 namespace duzuverezur::testing {
 

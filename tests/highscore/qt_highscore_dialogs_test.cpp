@@ -6,7 +6,7 @@
 #include "highscore/highscore_file.h"
 #include "highscore/qt_highscore_dialogs.h"
 #include "tests/highscore/highscore_bytes.h"
-#include "tests/highscore/temp_working_directory.h"
+#include "tests/support/temp_working_directory.h"
 #include "tests/support/modal.h"
 
 namespace duzuverezur::testing {

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
-#include <cstdlib>
-#include <cstring>
+
+#include "tests/support/offscreen_session.h"
+#include "tests/support/temp_working_directory.h"
 
 namespace {
 
@@ -34,14 +33,10 @@ void FilterHarmless(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 0);
+    const duzuverezur::testing::OffscreenSession session;
     defaultHandler = qInstallMessageHandler(FilterHarmless);
 
     QApplication app(argc, argv);
-    QTemporaryDir workingDirectory;
-    QDir::setCurrent(workingDirectory.path());
+    const duzuverezur::testing::TempWorkingDirectory workingDirectory;
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "tests/highscore/temp_working_directory.h"
+#include "tests/support/temp_working_directory.h"
 
 #include <stdlib.h>
 
@@ -9,7 +9,7 @@
 namespace duzuverezur::testing {
 
 TempWorkingDirectory::TempWorkingDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "duzuverezur-highscore-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "duzuverezur-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::system_error(errno, std::generic_category(), "mkdtemp");
     }

@@ -5,7 +5,7 @@
 namespace duzuverezur::testing {
 
 // A fresh directory that is the working directory for as long as this object lives, so the
-// bare name "Highscore.hsf" lands in it.
+// bare name "Highscore.hsf" lands in it. Removed with all it holds when the object goes.
 class TempWorkingDirectory {
 public:
     TempWorkingDirectory();
