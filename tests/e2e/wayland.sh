@@ -30,6 +30,11 @@ start_weston() {
         sleep 0.1
     done
     [[ -n ${WESTON_WIN:-} ]] || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston did not start"; }
+    # On a busy machine its window is named some time before it can be read.
+    for _ in $(seq 100); do
+        xwininfo -id "$WESTON_WIN" 2>/dev/null | grep -q 'Map State: IsViewable' && break
+        sleep 0.1
+    done
     sleep 1.5  # its panel and background are drawn by clients of its own
 }
 
@@ -42,7 +47,14 @@ start_game_on_wayland() {
 
 # The pointer waits in the lower left corner, where weston draws it on the desktop.
 park() { xdotool mousemove --window "$WESTON_WIN" 5 $((OUTPUT_H - 5)); }
-shot() { import -window "$WESTON_WIN" "$E2E_TMP/$1.png"; }
+shot() {  # a read of the window can fail for a moment while the server is busy: try again
+    local try
+    for try in 1 2 3 4 5; do
+        import -window "$WESTON_WIN" "$E2E_TMP/$1.png" 2>/dev/null && return
+        sleep 0.2
+    done
+    import -window "$WESTON_WIN" "$E2E_TMP/$1.png"
+}
 
 # changed_box SHOT: the box round what differs from the empty output, below weston's panel
 # (its clock changes by itself).
