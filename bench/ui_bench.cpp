@@ -61,12 +61,12 @@ class Bench {
 public:
     Bench(int samples) : samples_(samples) {
         highscores_ = std::make_unique<HighscoreFile>();
-        form_ = std::make_unique<MainWindow>(MainWindowServices{random_, sound_, helpViewer_, *highscores_, dialogs_});
+        mainWindow_ = std::make_unique<MainWindow>(MainWindowServices{random_, sound_, helpViewer_, *highscores_, dialogs_});
         {
             // The information dialog of the first activation is closed.
             testing::ModalAnswers answers({[](QWidget* box) { box->close(); }});
-            form_->show();
-            if (!QTest::qWaitForWindowExposed(form_.get())) std::fprintf(stderr, "the window was never exposed\n");
+            mainWindow_->show();
+            if (!QTest::qWaitForWindowExposed(mainWindow_.get())) std::fprintf(stderr, "the window was never exposed\n");
             QTest::qWait(200);
         }
         for (int r = 1; r <= 4; ++r)
@@ -100,7 +100,7 @@ public:
 
 private:
     void Watch(const QString& name) {
-        auto* picture = form_->findChild<Picture*>(name);
+        auto* picture = mainWindow_->findChild<Picture*>(name);
         if (!picture) {
             std::fprintf(stderr, "no picture %s\n", qPrintable(name));
             std::exit(1);
@@ -112,7 +112,7 @@ private:
     void NewGame() {
         // A running game is abandoned only after a Yes to the question.
         testing::ModalAnswers answers({[](QWidget* box) { testing::ClickButton(box, QStringLiteral("&Ja")); }});
-        form_->findChild<QAction*>(QStringLiteral("Neu1"))->trigger();
+        mainWindow_->findChild<QAction*>(QStringLiteral("Neu1"))->trigger();
         QCoreApplication::processEvents();
         sound_.played.clear();
     }
@@ -146,14 +146,14 @@ private:
         std::mt19937 pick(42);
         int unpainted = 0;
         for (int i = 0; i < samples_; ++i) {
-            if (form_->game().counters().MovesLeft <= 2) NewGame();
+            if (mainWindow_->game().counters().MovesLeft <= 2) NewGame();
             Picture* target = pictures_[QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(codes[pick() % codes.size()])];
             QCoreApplication::processEvents();
-            const Board before = form_->game().board();
+            const Board before = mainWindow_->game().board();
             QTest::mousePress(target, button, Qt::NoModifier, QPoint(15, 15));
             const auto start = Clock::now();
             QTest::mouseRelease(target, button, Qt::NoModifier, QPoint(15, 15));
-            watch_.pending = Moved(before, form_->game().board());
+            watch_.pending = Moved(before, mainWindow_->game().board());
             if (watch_.pending.isEmpty()) continue;  // two equal symbols traded: nothing to repaint
             if (!WaitForPaints(start + std::chrono::seconds(1))) {
                 ++unpainted;
@@ -174,7 +174,7 @@ private:
             watch_.pending.clear();
             for (Picture* p : pictures_) watch_.pending.insert(p);
             const auto start = Clock::now();
-            form_->ShowBoard();
+            mainWindow_->ShowBoard();
             call.push_back(Milliseconds(Clock::now() - start));
             if (WaitForPaints(start + std::chrono::seconds(1))) repainted.push_back(Milliseconds(Clock::now() - start));
         }
@@ -205,7 +205,7 @@ private:
     testing::RecordingHelpViewer helpViewer_;
     testing::NamingDialogs dialogs_;
     std::unique_ptr<HighscoreFile> highscores_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<MainWindow> mainWindow_;
     PaintWatch watch_;
     QHash<QString, Picture*> pictures_;
 };

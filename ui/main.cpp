@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     QtHelpViewer helpViewer;
     HighscoreFile highscores;
     QtHighscoreDialogs highscoreDialogs;
-    MainWindow form({random, sound, helpViewer, highscores, highscoreDialogs});
-    form.show();
+    MainWindow window({random, sound, helpViewer, highscores, highscoreDialogs});
+    window.show();
     app->exec();
     return 0;
 }

@@ -24,15 +24,15 @@ const char* const LongName = "Maximilian Bartholom\xE4us von Hohenzollern";
 
 class TheHighscoreDialog : public ::testing::Test {
 protected:
-    QLabel* Label(const HighscoreDialog& form, const QString& name) {
-        auto* label = form.findChild<QLabel*>(name);
+    QLabel* Label(const HighscoreDialog& dialog, const QString& name) {
+        auto* label = dialog.findChild<QLabel*>(name);
         EXPECT_NE(label, nullptr) << name.toStdString();
         return label;
     }
-    QStringList Texts(const HighscoreDialog& form, const char* prefix) {
+    QStringList Texts(const HighscoreDialog& dialog, const char* prefix) {
         QStringList texts;
         for (int k = 1; k <= 5; ++k) {
-            QLabel* label = Label(form, QString::fromLatin1(prefix) + QString::number(k));
+            QLabel* label = Label(dialog, QString::fromLatin1(prefix) + QString::number(k));
             texts << (label ? label->text() : QStringLiteral("<missing>"));
         }
         return texts;
@@ -47,19 +47,19 @@ protected:
 TEST_F(TheHighscoreDialog, ShowsTheNamesAndPointsOfTheFileIncludingEmptyNamesAndNegativePoints) {
     WriteBytes(Record("J\xFCrgen M\xFCller", 12345) + Record("", 999) + Record(LongName, 500) +
                Record("Zo\xEB", -42) + Record("\xD6tzi", std::numeric_limits<std::int32_t>::min()));
-    HighscoreDialog form(highscores_);
-    EXPECT_EQ(Texts(form, "n"),
+    HighscoreDialog dialog(highscores_);
+    EXPECT_EQ(Texts(dialog, "n"),
               QStringList({"Jürgen Müller", "", QString::fromUtf8("Maximilian Bartholomäus von Hohenzollern"), "Zoë",
                            "Ötzi"}));
-    EXPECT_EQ(Texts(form, "p"), QStringList({"12345", "999", "500", "-42", "-2147483648"}));
-    EXPECT_EQ(Texts(form, "Label"), QStringList({"1.", "2.", "3.", "4.", "5."}));
+    EXPECT_EQ(Texts(dialog, "p"), QStringList({"12345", "999", "500", "-42", "-2147483648"}));
+    EXPECT_EQ(Texts(dialog, "Label"), QStringList({"1.", "2.", "3.", "4.", "5."}));
 }
 
 TEST_F(TheHighscoreDialog, ShowsTheDefaultFileAsLeerAndZero) {
     highscores_.EnsureHighscoreFile();
-    HighscoreDialog form(highscores_);
-    EXPECT_EQ(Texts(form, "n"), Leer());
-    EXPECT_EQ(Texts(form, "p"), Zeros());
+    HighscoreDialog dialog(highscores_);
+    EXPECT_EQ(Texts(dialog, "n"), Leer());
+    EXPECT_EQ(Texts(dialog, "p"), Zeros());
 }
 
 // Draws the text as the label would if it neither elided nor wrapped: one line, clipped.
@@ -82,8 +82,8 @@ QImage Rendered(QLabel& label) {
 
 TEST_F(TheHighscoreDialog, CutsANameWiderThanItsLabelAtTheRightEdgeWithoutAnEllipsis) {
     WriteBytes(Record(LongName, 500) + DefaultFileBytes().substr(260));
-    HighscoreDialog form(highscores_);
-    QLabel* n1 = Label(form, "n1");
+    HighscoreDialog dialog(highscores_);
+    QLabel* n1 = Label(dialog, "n1");
     ASSERT_NE(n1, nullptr);
     const QString name = QString::fromUtf8("Maximilian Bartholomäus von Hohenzollern");
     ASSERT_GT(QFontMetrics(n1->font()).horizontalAdvance(name), 104) << "the name must be wider than the label";
@@ -105,13 +105,13 @@ struct RowGeometry {
 
 TEST_F(TheHighscoreDialog, LaysOutFiveRows22PixelsApartInLimeBoldElevenPixelText) {
     highscores_.EnsureHighscoreFile();
-    HighscoreDialog form(highscores_);
+    HighscoreDialog dialog(highscores_);
     for (const RowGeometry& column : {RowGeometry{"Label", 96, 0, Qt::AlignLeft},
                                       RowGeometry{"n", 112, 104, Qt::AlignLeft},
                                       RowGeometry{"p", 224, 80, Qt::AlignRight}}) {
         for (int k = 1; k <= 5; ++k) {
             const QString name = QString::fromLatin1(column.prefix) + QString::number(k);
-            QLabel* label = Label(form, name);
+            QLabel* label = Label(dialog, name);
             ASSERT_NE(label, nullptr);
             SCOPED_TRACE(name.toStdString());
             EXPECT_EQ(label->pos(), QPoint(column.left, 80 + 22 * (k - 1)));
@@ -158,12 +158,12 @@ TEST_F(TheHighscoreDialog, ShowsAnErrorBoxBeforeItOpensAndThenOnlyTheLayoutsCapt
             }
             ClickButton(box, "OK");
         }});
-        HighscoreDialog form(highscores_);
+        HighscoreDialog dialog(highscores_);
         EXPECT_TRUE(answers.done()) << "no error box appeared";
         EXPECT_EQ(shownText, c.errorText);
         EXPECT_FALSE(dialogAlreadyVisible);
-        EXPECT_EQ(Texts(form, "n"), Leer());
-        EXPECT_EQ(Texts(form, "p"), Zeros());
+        EXPECT_EQ(Texts(dialog, "n"), Leer());
+        EXPECT_EQ(Texts(dialog, "p"), Zeros());
     }
 }
 
@@ -183,24 +183,24 @@ TEST_F(TheHighscoreDialog, OpensModallyCentredWithoutCaptionButtonsAndClosesWith
     highscores_.EnsureHighscoreFile();
     bool checked = false;
     ModalAnswers answers({[&](QWidget* box) {
-        auto* form = qobject_cast<HighscoreDialog*>(box);
-        ASSERT_NE(form, nullptr) << "the highscore dialog is not the modal window";
+        auto* dialog = qobject_cast<HighscoreDialog*>(box);
+        ASSERT_NE(dialog, nullptr) << "the highscore dialog is not the modal window";
         checked = true;
-        EXPECT_EQ(form->windowTitle(), "Highscore");
-        EXPECT_EQ(form->size(), QSize(400, 300));
-        EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "not resizable";
-        const Qt::WindowFlags flags = form->windowFlags();
+        EXPECT_EQ(dialog->windowTitle(), "Highscore");
+        EXPECT_EQ(dialog->size(), QSize(400, 300));
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "not resizable";
+        const Qt::WindowFlags flags = dialog->windowFlags();
         EXPECT_TRUE(flags & Qt::WindowTitleHint);
         EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint));
-        const QPoint screenCentre = form->screen()->geometry().center();
+        const QPoint screenCentre = dialog->screen()->geometry().center();
         // Within the few pixels of the window frame.
-        EXPECT_LE((form->frameGeometry().center() - screenCentre).manhattanLength(), 8);
+        EXPECT_LE((dialog->frameGeometry().center() - screenCentre).manhattanLength(), 8);
 
-        auto* image = form->findChild<QWidget*>("Image1");
+        auto* image = dialog->findChild<QWidget*>("Image1");
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->geometry(), QRect(0, 0, 400, 300));
 
-        auto* close = form->findChild<QToolButton*>("SpeedButton1");
+        auto* close = dialog->findChild<QToolButton*>("SpeedButton1");
         ASSERT_NE(close, nullptr);
         EXPECT_EQ(close->text(), "Schließen");
         EXPECT_EQ(close->geometry(), QRect(159, 240, 81, 25));

@@ -14,7 +14,7 @@ void MainWindowTest::SetUp() {
 }
 
 void MainWindowTest::TearDown() {
-    form.reset();
+    mainWindow.reset();
     QTest::qWait(0);
 }
 
@@ -24,14 +24,14 @@ void MainWindowTest::Open() {
         infoShown = dialog->windowTitle() == QStringLiteral("Programminfo");
         dialog->close();
     });
-    form = std::make_unique<MainWindow>(MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs, seedClock});
-    form->show();
+    mainWindow = std::make_unique<MainWindow>(MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs, seedClock});
+    mainWindow->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return infoShown; }, 3000)) << "the information dialog did not open";
     QTest::qWait(0);
 }
 
 Picture& MainWindowTest::picture(const QString& name) const {
-    auto* found = form->findChild<Picture*>(name);
+    auto* found = mainWindow->findChild<Picture*>(name);
     if (!found) {
         throw std::runtime_error("no picture " + name.toStdString());
     }
@@ -39,11 +39,11 @@ Picture& MainWindowTest::picture(const QString& name) const {
 }
 
 QString MainWindowTest::panelText(const char* name) const {
-    return form->findChild<Panel*>(QString::fromLatin1(name))->text();
+    return mainWindow->findChild<Panel*>(QString::fromLatin1(name))->text();
 }
 
 QAction& MainWindowTest::menuItem(const char* name) const {
-    auto* item = form->findChild<QAction*>(QString::fromLatin1(name));
+    auto* item = mainWindow->findChild<QAction*>(QString::fromLatin1(name));
     if (!item) {
         throw std::runtime_error(std::string("no menu item ") + name);
     }
@@ -59,9 +59,9 @@ void MainWindowTest::choose(const char* item, const QString& answer) {
 
 void MainWindowTest::press(Qt::Key key, QWidget* target) {
     // Offscreen, the window is not activated again by itself after a modal box.
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClick(target ? target : form.get(), key);
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+    QTest::keyClick(target ? target : mainWindow.get(), key);
 }
 
 void MainWindowTest::click(const QString& pictureName, Qt::MouseButton button) {
@@ -80,7 +80,7 @@ void MainWindowTest::clickThroughMessage(const QString& pictureName, std::functi
 }
 
 void MainWindowTest::ExpectPicturesMatchBoard() const {
-    const Board& board = form->game().board();
+    const Board& board = mainWindow->game().board();
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c)
             for (int s = 1; s <= 4; ++s) {

@@ -49,7 +49,7 @@ protected:
     RecordingHelpViewer helpViewer;
     std::unique_ptr<HighscoreFile> highscores;
     NamingDialogs highscoreDialogs;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> mainWindow;
 };
 
 }  // namespace duzuverezur::testing

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(BoardViewTest, ThePicturesLieWhereTheLayoutPutsThem) {
     Open();
-    EXPECT_EQ(form->centralWidget()->size(), QSize(600, 450));
+    EXPECT_EQ(mainWindow->centralWidget()->size(), QSize(600, 450));
     EXPECT_EQ(picture(Slot(111)).geometry(), QRect(56, 26, 30, 30));
     EXPECT_EQ(picture(Slot(311)).geometry(), QRect(56, 224, 30, 30));
     EXPECT_EQ(picture(Slot(143)).geometry(), QRect(358, 90, 30, 31));
@@ -47,11 +47,11 @@ TEST_F(BoardViewTest, ThePicturesLieWhereTheLayoutPutsThem) {
     EXPECT_EQ(picture(Swivel(33)).geometry(), QRect(295, 300, 50, 50));
     EXPECT_EQ(picture(Slot(212)).tag(), 212);
     EXPECT_EQ(picture(Swivel(32)).tag(), 32);
-    const auto* pzuege = form->findChild<Panel*>(QStringLiteral("pzuege"));
+    const auto* pzuege = mainWindow->findChild<Panel*>(QStringLiteral("pzuege"));
     EXPECT_EQ(pzuege->geometry(), QRect(512, 16, 73, 25));
-    EXPECT_EQ(form->findChild<Panel*>(QStringLiteral("pleben"))->geometry(), QRect(512, 96, 73, 25));
+    EXPECT_EQ(mainWindow->findChild<Panel*>(QStringLiteral("pleben"))->geometry(), QRect(512, 96, 73, 25));
     // No two board pictures overlap.
-    const auto pictures = form->centralWidget()->findChildren<Picture*>();
+    const auto pictures = mainWindow->centralWidget()->findChildren<Picture*>();
     for (const Picture* a : pictures) {
         for (const Picture* b : pictures) {
             if (a != b && a != &picture(QStringLiteral("Image1")) && b != &picture(QStringLiteral("Image1"))) {
@@ -65,11 +65,11 @@ TEST_F(BoardViewTest, ThePicturesLieWhereTheLayoutPutsThem) {
 TEST_F(BoardViewTest, TheCountersCaptionsFitTheirBoxes) {
     Open();
     for (const char* name : {"Label1", "Label2", "Label3"}) {
-        const auto* label = form->findChild<QLabel*>(QString::fromLatin1(name));
+        const auto* label = mainWindow->findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), 600 - 512) << name;
         EXPECT_LE(label->fontMetrics().height(), 14) << name;
     }
-    const auto* panel = form->findChild<Panel*>(QStringLiteral("ppunkte"));
+    const auto* panel = mainWindow->findChild<Panel*>(QStringLiteral("ppunkte"));
     EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(QStringLiteral("9999999")), 73 - 4);
 }
 
@@ -191,7 +191,7 @@ TEST_F(BoardViewTest, TheLastLostRoundLeavesTheBoardAndShowsTheFinalCounters) {
         for (int move = 2; move < 50; ++move) click(Swivel(33));
         clickThroughMessage(Swivel(33));
     }
-    EXPECT_FALSE(form->game().counters().GameRunning);
+    EXPECT_FALSE(mainWindow->game().counters().GameRunning);
     EXPECT_EQ(panelText("pzuege"), QStringLiteral("0"));
     EXPECT_EQ(panelText("pleben"), QStringLiteral("0"));
     EXPECT_EQ(panelText("ppunkte"), QString::number(5 * 14 * 100));
@@ -219,7 +219,7 @@ TEST_F(BoardViewTest, DifficultyItemsMoveTheMarkAndWarnWhileAGameRuns) {
     choose("Schwer1", QStringLiteral("&Nein"));
     EXPECT_TRUE(menuItem("Mittel1").isChecked());
     EXPECT_FALSE(menuItem("Schwer1").isChecked());
-    EXPECT_EQ(form->game().counters().MoveBudget, 60);
+    EXPECT_EQ(mainWindow->game().counters().MoveBudget, 60);
 
     choose("Schwer1", QStringLiteral("&Ja"));
     EXPECT_TRUE(menuItem("Schwer1").isChecked());
@@ -238,7 +238,7 @@ TEST_F(BoardViewTest, TheMenuHasEveryItemWithItsCaption) {
     EXPECT_EQ(menuItem("Hilfe2").shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(menuItem("Programminfo1").shortcut(), QKeySequence(Qt::Key_F2));
     QStringList titles;
-    for (QAction* menu : form->menuBar()->actions()) titles << menu->text();
+    for (QAction* menu : mainWindow->menuBar()->actions()) titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"&Spiel", "&Optionen", "&Hilfe"}));
 }
 

@@ -72,13 +72,13 @@ TEST_F(BoxOwnerTest, EveryBoxBelongsToTheMainWindowAndGivesTheFocusBackWhenItClo
     WhenModalOpens([&](QWidget* box) {
         seen = true;
         ASSERT_TRUE(box->windowHandle());
-        EXPECT_EQ(box->windowHandle()->transientParent(), form->windowHandle());
+        EXPECT_EQ(box->windowHandle()->transientParent(), mainWindow->windowHandle());
         EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         ClickButton(box, QStringLiteral("&Nein"));
     });
     menuItem("Beenden1").trigger();
     ASSERT_TRUE(seen);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == mainWindow.get(); }, 2000))
         << "the main window has not got the focus back";
 }
 

@@ -37,7 +37,7 @@ protected:
 
     // The client area as the screen gets it, in device pixels.
     QImage Shot() const {
-        return form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return mainWindow->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // Device pixels of the picture `name` that differ from `rendering` drawn over the background
@@ -59,7 +59,7 @@ protected:
     void ExpectFinerPicturesMatchBoard() const {
         const QImage shot = Shot();
         ASSERT_EQ(shot.size(), QSize(600, 450) * Ratio);
-        const Board& board = form->game().board();
+        const Board& board = mainWindow->game().board();
         for (int r = 1; r <= 4; ++r)
             for (int c = 1; c <= 4; ++c)
                 for (int s = 1; s <= 4; ++s) {
@@ -78,8 +78,8 @@ protected:
 
     // A click at the middle of a picture, placed by the window as a player's pointer is.
     void ClickOnScreen(const QString& name, Qt::MouseButton button) {
-        const QPoint inWindow = form->centralWidget()->mapTo(form.get(), picture(name).geometry().center());
-        QTest::mouseClick(form->windowHandle(), button, Qt::NoModifier, inWindow);
+        const QPoint inWindow = mainWindow->centralWidget()->mapTo(mainWindow.get(), picture(name).geometry().center());
+        QTest::mouseClick(mainWindow->windowHandle(), button, Qt::NoModifier, inWindow);
     }
 
     QImage background;

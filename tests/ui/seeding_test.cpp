@@ -25,10 +25,10 @@ TEST_F(SeedingTest, StartUpSeedsOnceWithTheClocksMillisecondsAndNewGamesDrawOn) 
     Board expected;
     choose("Neu1");
     DealBoard(expected, reference);
-    EXPECT_EQ(form->game().board(), expected) << "the first deal";
+    EXPECT_EQ(mainWindow->game().board(), expected) << "the first deal";
     choose("Neu1", QStringLiteral("&Ja"));
     DealBoard(expected, reference);
-    EXPECT_EQ(form->game().board(), expected) << "the second deal";
+    EXPECT_EQ(mainWindow->game().board(), expected) << "the second deal";
     EXPECT_EQ(recording.seeds.size(), 1u) << "a new game seeded again";
 }
 

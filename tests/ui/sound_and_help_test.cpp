@@ -82,18 +82,18 @@ protected:
 TEST_F(HelpTest, F1GivesTheContentsCommandForTheHelpFileWithTheWindowAsOwner) {
     Open();
     choose("Neu1");
-    const GameCounters running = form->game().counters();
+    const GameCounters running = mainWindow->game().counters();
     press(Qt::Key_F1);
     ASSERT_EQ(helpViewer.calls.size(), 1u);
     EXPECT_EQ(helpViewer.calls[0].command, HELP_CONTENTS);
     EXPECT_EQ(helpViewer.calls[0].file, QStringLiteral("RUR.HLP"));
-    EXPECT_EQ(helpViewer.calls[0].owner, form.get());
-    EXPECT_EQ(form->game().counters(), running);
+    EXPECT_EQ(helpViewer.calls[0].owner, mainWindow.get());
+    EXPECT_EQ(mainWindow->game().counters(), running);
 }
 
 TEST_F(HelpTest, TheShortcutsWorkBeforeTheFirstGameWhereverTheFocusIs) {
     Open();
-    press(Qt::Key_F1, form->findChild<QWidget*>(QStringLiteral("i212")));
+    press(Qt::Key_F1, mainWindow->findChild<QWidget*>(QStringLiteral("i212")));
     EXPECT_EQ(helpViewer.calls.size(), 1u);
     bool infoShown = false;
     WhenModalOpens([&](QWidget* dialog) {
@@ -159,8 +159,8 @@ TEST_F(InfoDialogTest, F2OpensANewDialogDuringAGameAndOkLeavesTheGameAsItWas) {
     Open();
     choose("Neu1");
     click(QStringLiteral("i212"));
-    const GameCounters running = form->game().counters();
-    const Board board = form->game().board();
+    const GameCounters running = mainWindow->game().counters();
+    const Board board = mainWindow->game().board();
     for (int opening = 0; opening < 2; ++opening) {
         QWidget* seen = nullptr;
         WhenModalOpens([&](QWidget* dialog) {
@@ -177,8 +177,8 @@ TEST_F(InfoDialogTest, F2OpensANewDialogDuringAGameAndOkLeavesTheGameAsItWas) {
         });
         press(Qt::Key_F2);
         ASSERT_TRUE(seen);
-        EXPECT_EQ(form->game().counters(), running);
-        EXPECT_EQ(form->game().board(), board);
+        EXPECT_EQ(mainWindow->game().counters(), running);
+        EXPECT_EQ(mainWindow->game().board(), board);
         sound.played.clear();
     }
 }

@@ -91,9 +91,9 @@ class StartupTest : public MainWindowTest {};
 
 TEST_F(StartupTest, CreationSetsTheStartValuesAndNothingElse) {
     Open();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Duzuverezur V1.0"));
-    EXPECT_EQ(form->help().helpFile(), QStringLiteral("RUR.HLP"));
-    EXPECT_EQ(form->game().counters(), (GameCounters{70, 0, 0, 0, false}));
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Duzuverezur V1.0"));
+    EXPECT_EQ(mainWindow->help().helpFile(), QStringLiteral("RUR.HLP"));
+    EXPECT_EQ(mainWindow->game().counters(), (GameCounters{70, 0, 0, 0, false}));
     for (const char* panel : {"pzuege", "ppunkte", "pleben"}) {
         EXPECT_EQ(panelText(panel), QStringLiteral("0")) << panel;
     }
@@ -115,15 +115,15 @@ TEST_F(StartupTest, AFailedHighscoreFileIsReportedAndStartUpGoesOn) {
         }, box);
         ClickButton(box, QStringLiteral("OK"));
     });
-    form = std::make_unique<MainWindow>(MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs});
-    form->show();
+    mainWindow = std::make_unique<MainWindow>(MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs});
+    mainWindow->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() == 2; }, 3000)) << boxes.join(u'|').toStdString();
     EXPECT_EQ(boxes[0], QCoreApplication::applicationName() + QStringLiteral(": Datei nicht gefunden."));
     EXPECT_EQ(boxes[1], QStringLiteral("Programminfo"));
-    EXPECT_EQ(form->help().helpFile(), QStringLiteral("RUR.HLP"));
-    EXPECT_EQ(form->game().counters().MoveBudget, 70);
+    EXPECT_EQ(mainWindow->help().helpFile(), QStringLiteral("RUR.HLP"));
+    EXPECT_EQ(mainWindow->game().counters().MoveBudget, 70);
     choose("Neu1");
-    EXPECT_TRUE(form->game().counters().GameRunning) << "the game can be played without the file";
+    EXPECT_TRUE(mainWindow->game().counters().GameRunning) << "the game can be played without the file";
 }
 
 TEST_F(StartupTest, TheInformationDialogOpensOnlyAtTheFirstActivation) {
@@ -139,8 +139,8 @@ TEST_F(StartupTest, TheInformationDialogOpensOnlyAtTheFirstActivation) {
         other.show();
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        mainWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
     }
     QTest::qWait(100);
     EXPECT_EQ(opened, 0);
@@ -171,7 +171,7 @@ class ClosingTest : public MainWindowTest, public ::testing::WithParamInterface<
 TEST_P(ClosingTest, EveryCloseAsksAndOnlyYesEndsTheProgram) {
     Open();
     choose("Neu1");
-    const GameCounters running = form->game().counters();
+    const GameCounters running = mainWindow->game().counters();
     QString question;
     WhenModalOpens([&](QWidget* box) {
         question = testing::BoxText(box);
@@ -182,20 +182,20 @@ TEST_P(ClosingTest, EveryCloseAsksAndOnlyYesEndsTheProgram) {
             case Answer::BoxClosed: box->close(); break;
         }
     });
-    const bool closed = form->close();
+    const bool closed = mainWindow->close();
 
     EXPECT_EQ(question, QStringLiteral("Programm beenden?"));
     EXPECT_EQ(closed, GetParam().closes);
-    EXPECT_EQ(form->game().counters(), running);
+    EXPECT_EQ(mainWindow->game().counters(), running);
     if (GetParam().closes) {
         ASSERT_EQ(helpViewer.calls.size(), 1u) << "help quits even when it was never opened";
         EXPECT_EQ(helpViewer.calls[0].command, HELP_QUIT);
         EXPECT_EQ(helpViewer.calls[0].data, 0);
         EXPECT_EQ(helpViewer.calls[0].file, QStringLiteral("RUR.HLP"));
-        EXPECT_EQ(helpViewer.calls[0].owner, form.get());
+        EXPECT_EQ(helpViewer.calls[0].owner, mainWindow.get());
     } else {
         EXPECT_TRUE(helpViewer.calls.empty());
-        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(mainWindow->isVisible());
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(StartupTest, BeendenAsksTheSameQuestionAsTheTitleBar) {
     });
     menuItem("Beenden1").trigger();
     EXPECT_EQ(question, QStringLiteral("Programm beenden?"));
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible());
 }
 
 }  // namespace
