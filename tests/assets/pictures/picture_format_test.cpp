@@ -179,11 +179,11 @@ TEST(ShippedIcon, PngsAre32By32AndTwiceAndThreeTimesThat) {
 }
 
 TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
-    // The small pictures and the window icon in one list, the larger renderings in the other.
-    const std::regex entry(R"(<file>\s*([^<\s]+)\s*</file>)");
+    // The small pictures and the window icon in one list, the larger renderings with the sounds.
+    const std::regex entry(R"(<file>\s*(pictures/[^<\s]+)\s*</file>)");
     const std::regex scaledBitmap(R"(.*@[23]x\.bmp)");
     std::set<std::string> listed;
-    for (const auto& [list, scaled] : {std::pair{"pictures.qrc", false}, std::pair{"pictures_scaled.qrc", true}}) {
+    for (const auto& [list, scaled] : {std::pair{"pictures.qrc", false}, std::pair{"sounds_and_large_pictures.qrc", true}}) {
         SCOPED_TRACE(list);
         const auto qrc = readFile(Assets / list);
         const std::string listText(qrc.begin(), qrc.end());
