@@ -31,6 +31,18 @@ bench_session() {
   chmod 700 "$bench_work/runtime"
   export XDG_RUNTIME_DIR="$bench_work/runtime" HOME="$bench_work/home"
   unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+  # BENCH_SESSION_BUS=1: a private session bus, as a desktop session has one. Without it, every
+  # program that asks for the bus (both toolkits' accessibility bridges do, before the window
+  # shows) first tries to start one and waits for that to fail.
+  if [ -n "${BENCH_SESSION_BUS:-}" ]; then
+    bench_install dbus-daemon dbus-daemon
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bench_work/bus" >/dev/null 2>&1 &
+    bench_pids+=($!)
+    for _ in $(seq 100); do [ -s "$bench_work/bus" ] && break; sleep 0.05; done
+    [ -s "$bench_work/bus" ] || { echo "bench: the session bus did not start" >&2; exit 1; }
+    DBUS_SESSION_BUS_ADDRESS="$(head -1 "$bench_work/bus")"
+    export DBUS_SESSION_BUS_ADDRESS
+  fi
   # The server picks a free display number itself and reports it once it takes connections.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$bench_work/display" >"$bench_work/xvfb.log" 2>&1 &
   bench_pids+=($!)

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "platform/centre.h"
 #include "platform/fixed_size.h"
 #include "platform/dialog_owner.h"
@@ -21,6 +23,16 @@ namespace {
 // centred, so each side needs the larger share. Window managers on X11 need less.
 constexpr int CaptionPixelHeight = 14;
 constexpr int CaptionSideSpace = 80;
+
+// Whether the caption fits without measuring it: no Latin letter or sign of a desktop font is
+// wider than one and a quarter times the font's pixel height. Measuring means loading the
+// desktop's own font, which the game's windows do not use otherwise: at start-up that was a
+// few hundred kilobytes of memory for the information dialog alone, whose caption is short.
+bool CaptionSurelyFits(const QWidget& window) {
+    const QString title = window.windowTitle();
+    const bool latin = std::all_of(title.cbegin(), title.cend(), [](QChar c) { return c.unicode() < 0x250; });
+    return latin && window.width() >= title.size() * CaptionPixelHeight * 5 / 4 + 2 * CaptionSideSpace;
+}
 
 class DialogWindow final : public QObject {
 public:
@@ -45,7 +57,7 @@ private:
         if (main && main != &dialog_ && main->isVisible() && handle && main->windowHandle()) {
             handle->setTransientParent(main->windowHandle());
         }
-        if (dialog_.width() < WidthForCaption(dialog_)) {
+        if (!CaptionSurelyFits(dialog_) && dialog_.width() < WidthForCaption(dialog_)) {
             dialog_.setFixedWidth(WidthForCaption(dialog_));
         }
     }

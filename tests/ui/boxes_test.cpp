@@ -1,5 +1,6 @@
 // The message boxes as a player sees them: their text, their caption, and whose they are.
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "platform/dialog_window.h"
 #include "platform/message_box.h"
 #include "tests/support/main_window_fixture.h"
 
@@ -61,6 +63,25 @@ TEST(MessageBoxes, AreWideEnoughForTheirWholeCaptionInATitleBarWithThreeButtons)
                       const int caption = metrics.horizontalAdvance(box.windowTitle());
                       EXPECT_GE((frameWidth - caption) / 2, 77 + 3) << box.windowTitle().toStdString();
                   });
+    }
+}
+
+TEST(DialogWindows, AreWidenedWhenShownToTheWidthTheirCaptionNeedsAndNoFurther) {
+    // Narrow and wide windows, short and long captions, and wide letters near the limit.
+    const struct {
+        const char* title;
+        int width;
+    } cases[] = {{"Programminfo", 400}, {"Programminfo", 150}, {"WWWWWWWWWWWWWWWWWWWW", 400},
+                 {"WWWWWWWWWWWWWWWWWWWW", 500}, {"Eine Überschrift, länger als ihr schmales Fenster", 300},
+                 {"\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57", 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        QDialog dialog;
+        dialog.setWindowTitle(QString::fromUtf8(c.title));
+        MakeDialogWindow(dialog, CloseButton::With);
+        dialog.setFixedSize(c.width, 100);
+        dialog.show();
+        EXPECT_EQ(dialog.width(), std::max(c.width, WidthForCaption(dialog)));
     }
 }
 

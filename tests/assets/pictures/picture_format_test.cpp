@@ -179,12 +179,20 @@ TEST(ShippedIcon, PngsAre32By32AndTwiceAndThreeTimesThat) {
 }
 
 TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
-    const auto qrc = readFile(Assets / "pictures.qrc");
-    const std::string text(qrc.begin(), qrc.end());
+    // The small pictures and the window icon in one list, the larger renderings with the sounds.
+    const std::regex entry(R"(<file>\s*(pictures/[^<\s]+)\s*</file>)");
+    const std::regex scaledBitmap(R"(.*@[23]x\.bmp)");
     std::set<std::string> listed;
-    const std::regex entry(R"(<file>\s*([^<\s]+)\s*</file>)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
-        listed.insert((*it)[1]);
+    for (const auto& [list, scaled] : {std::pair{"pictures.qrc", false}, std::pair{"sounds_and_large_pictures.qrc", true}}) {
+        SCOPED_TRACE(list);
+        const auto qrc = readFile(Assets / list);
+        const std::string listText(qrc.begin(), qrc.end());
+        for (auto it = std::sregex_iterator(listText.begin(), listText.end(), entry); it != std::sregex_iterator(); ++it) {
+            EXPECT_EQ(std::regex_match((*it)[1].str(), scaledBitmap), scaled) << (*it)[1];
+            EXPECT_TRUE(listed.insert((*it)[1]).second) << (*it)[1];
+        }
+        EXPECT_NE(listText.find("prefix=\"/\""), std::string::npos);
+    }
 
     std::set<std::string> present;
     for (const auto& file : std::filesystem::directory_iterator(Assets / "pictures"))
@@ -195,7 +203,6 @@ TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
         EXPECT_EQ(listed.count("pictures/" + p.name + ".bmp"), 1u) << p.name;
     for (const char* icon : {"mainicon.png", "mainicon@2x.png", "mainicon@3x.png"})
         EXPECT_EQ(listed.count(std::string("pictures/") + icon), 1u) << icon;
-    EXPECT_NE(text.find("prefix=\"/\""), std::string::npos);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, SoundFile, testing::ValuesIn(Sounds),
                          });
 
 TEST(SoundResources, QrcListsEverySoundUnderTheRootPrefix) {
-    const std::string qrc = readText(std::string(ASSETS_DIR) + "/sounds.qrc");
+    const std::string qrc = readText(std::string(ASSETS_DIR) + "/sounds_and_large_pictures.qrc");
     ASSERT_FALSE(qrc.empty());
     EXPECT_NE(qrc.find("<qresource prefix=\"/\">"), std::string::npos);
     for (const SoundCase& c : Sounds) {
@@ -157,9 +157,9 @@ TEST(SoundResources, QrcListsEverySoundUnderTheRootPrefix) {
 }
 
 TEST(SoundResources, QrcListsNothingButTheseSounds) {
-    const std::string qrc = readText(std::string(ASSETS_DIR) + "/sounds.qrc");
+    const std::string qrc = readText(std::string(ASSETS_DIR) + "/sounds_and_large_pictures.qrc");
     std::size_t entries = 0;
-    for (std::size_t at = qrc.find("<file"); at != std::string::npos; at = qrc.find("<file", at + 1)) {
+    for (std::size_t at = qrc.find("<file>sounds/"); at != std::string::npos; at = qrc.find("<file>sounds/", at + 1)) {
         ++entries;
     }
     EXPECT_EQ(entries, std::size(Sounds));
