@@ -57,8 +57,11 @@ private:
         if (main && main != &dialog_ && main->isVisible() && handle && main->windowHandle()) {
             handle->setTransientParent(main->windowHandle());
         }
-        if (!CaptionSurelyFits(dialog_) && dialog_.width() < WidthForCaption(dialog_)) {
-            dialog_.setFixedWidth(WidthForCaption(dialog_));
+        if (!CaptionSurelyFits(dialog_)) {
+            const int needed = WidthForCaption(dialog_);
+            if (dialog_.width() < needed) {
+                dialog_.setFixedWidth(needed);
+            }
         }
     }
 
