@@ -30,12 +30,24 @@ start_weston() {
         sleep 0.1
     done
     [[ -n ${WESTON_WIN:-} ]] || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston did not start"; }
-    # On a busy machine its window is named some time before it can be read.
-    for _ in $(seq 100); do
+    # On a busy machine its window is named some time before it can be read, and now and then
+    # the window manager never maps it: ask again once a second.
+    for i in $(seq 100); do
         xwininfo -id "$WESTON_WIN" 2>/dev/null | grep -q 'Map State: IsViewable' && break
+        (( i % 10 )) || { echo "weston's window is not mapped yet: asking again" >&2; xdotool windowmap "$WESTON_WIN"; }
         sleep 0.1
     done
-    sleep 1.5  # its panel and background are drawn by clients of its own
+    # Its panel and background are drawn by clients of its own: wait until the output stays
+    # the same for half a second.
+    sleep 1
+    shot settling-a
+    for _ in $(seq 20); do
+        sleep 0.5
+        shot settling-b
+        [[ $(compare -metric AE "$E2E_TMP/settling-a.png" "$E2E_TMP/settling-b.png" null: 2>&1 || true) == 0 ]] && return
+        mv "$E2E_TMP/settling-b.png" "$E2E_TMP/settling-a.png"
+    done
+    e2e_fail "weston's output never settled"
 }
 
 start_game_on_wayland() {
