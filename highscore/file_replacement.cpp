@@ -1,12 +1,11 @@
 #include "highscore/file_replacement.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <optional>
 #include <utility>
 
 #include "highscore/in_out_error.h"
+#include "highscore/temporary_files.h"
 
 namespace duzuverezur {
 
@@ -21,7 +20,7 @@ struct TemporaryFile {
 
 // A fresh file beside `target`, so the rename over it stays within one file system.
 TemporaryFile CreateTemporaryBeside(const std::string& target) {
-    const std::string stem = target + ".tmp" + std::to_string(::getpid()) + "-";
+    const std::string stem = TemporaryStem(target);
     for (int attempt = 0;; ++attempt) {
         std::string name = stem + std::to_string(attempt);
         try {
@@ -35,6 +34,34 @@ TemporaryFile CreateTemporaryBeside(const std::string& target) {
     }
 }
 
+// The failures of the way through a temporary file that say only that this way is closed:
+// a folder that may not be written or whose sticky bit protects another user's file (access
+// denied), a file that is a mount point (EBUSY) or lies on another file system than its folder
+// (EXDEV), and a disk with no room for a second copy.
+bool ClosesTheWayThroughATemporaryFile(const InOutError& error) {
+    const int number = error.number();
+    return number == AccessDenied || number == DiskFull || number == InOutErrorNumber(EBUSY) ||
+           number == InOutErrorNumber(EXDEV);
+}
+
+// Writes the bytes to a temporary file and renames it over the target.
+void ReplaceThroughTemporaryFile(const std::string& target, PosixFile* current, std::span<const std::uint8_t> bytes) {
+    TemporaryFile temporary = CreateTemporaryBeside(target);
+    try {
+        if (current != nullptr) {
+            temporary.file.TakeOwnerAndModeOf(current->Status());
+        }
+        temporary.file.Write(bytes);
+        temporary.file.Sync();
+        temporary.file.Close();
+        RenameFile(temporary.name, target);
+    } catch (...) {
+        RemoveLeftover(temporary.name);
+        throw;
+    }
+    SyncDirectoryOf(target);
+}
+
 }  // namespace
 
 void ReplaceFileContents(const std::string& target, PosixFile* current, std::span<const std::uint8_t> bytes) {
@@ -43,30 +70,17 @@ void ReplaceFileContents(const std::string& target, PosixFile* current, std::spa
         current->Overwrite(bytes);
         return;
     }
-    std::optional<TemporaryFile> temporary;
+    if (current != nullptr && current->HoldsExclusiveLock()) {
+        RemoveStaleTemporaries(target);
+    }
     try {
-        temporary.emplace(CreateTemporaryBeside(target));
+        ReplaceThroughTemporaryFile(target, current, bytes);
     } catch (const InOutError& error) {
-        // A folder the player may not write, holding a file the player may: rewrite it there.
-        if (error.number() == AccessDenied && current != nullptr) {
-            current->Overwrite(bytes);
-            return;
+        if (current == nullptr || !ClosesTheWayThroughATemporaryFile(error)) {
+            throw;
         }
-        throw;
+        current->Overwrite(bytes);
     }
-    try {
-        if (current != nullptr) {
-            temporary->file.TakeOwnerAndModeOf(current->Status());
-        }
-        temporary->file.Write(bytes);
-        temporary->file.Sync();
-        temporary->file.Close();
-        RenameFile(temporary->name, target);
-    } catch (...) {
-        RemoveLeftover(temporary->name);
-        throw;
-    }
-    SyncDirectoryOf(target);
 }
 
 }  // namespace duzuverezur

@@ -1,7 +1,9 @@
 #include "highscore/posix_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -64,7 +66,11 @@ PosixFile PosixFile::CreateNew(const std::string& name) {
     return PosixFile(descriptor);
 }
 
-PosixFile::PosixFile(PosixFile&& other) noexcept : descriptor_(other.descriptor_) { other.descriptor_ = -1; }
+PosixFile::PosixFile(PosixFile&& other) noexcept
+    : descriptor_(other.descriptor_), exclusivelyLocked_(other.exclusivelyLocked_) {
+    other.descriptor_ = -1;
+    other.exclusivelyLocked_ = false;
+}
 
 PosixFile::~PosixFile() {
     if (descriptor_ >= 0) {
@@ -117,13 +123,23 @@ void PosixFile::Sync() {
 }
 
 void PosixFile::Overwrite(std::span<const std::uint8_t> bytes) {
-    const ssize_t written =
-        RetryOnInterrupt([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), 0); });
-    if (written < 0) {
+    std::vector<std::uint8_t> old(bytes.size());
+    const ssize_t kept = RetryOnInterrupt([&] { return ::pread(descriptor_, old.data(), old.size(), 0); });
+    if (kept < 0) {
         RaiseInOutErrorFromErrno();
     }
-    if (static_cast<std::size_t>(written) < bytes.size()) {
-        throw InOutError(DiskFull);
+    old.resize(static_cast<std::size_t>(kept));
+    const ssize_t written =
+        RetryOnInterrupt([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), 0); });
+    if (written < 0 || static_cast<std::size_t>(written) < bytes.size()) {
+        const InOutError failure = written < 0 ? InOutError(InOutErrorNumber(errno)) : InOutError(DiskFull);
+        // Whatever of the new bytes went down lies over old ones that are still at hand.
+        if (written > 0) {
+            RetryOnInterrupt([&] {
+                return ::pwrite(descriptor_, old.data(), std::min(old.size(), static_cast<std::size_t>(written)), 0);
+            });
+        }
+        throw failure;
     }
     // Cut only after the write, so the file is never shorter than the table meanwhile.
     if (RetryOnInterrupt([&] { return ::ftruncate(descriptor_, static_cast<off_t>(bytes.size())); }) != 0) {
@@ -149,29 +165,41 @@ bool PosixFile::IsNamed(const std::string& name) {
     return named.st_dev == own.st_dev && named.st_ino == own.st_ino;
 }
 
-bool PosixFile::TryLock(LockKind kind) {
+LockAttempt PosixFile::TryLock(LockKind kind) {
     const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
     if (RetryOnInterrupt([&] { return ::flock(descriptor_, operation); }) == 0) {
-        return true;
+        exclusivelyLocked_ = kind == LockKind::Exclusive;
+        return LockAttempt::Taken;
     }
-    if (errno == EWOULDBLOCK) {
-        return false;
+    switch (errno) {
+        case EWOULDBLOCK:
+            return LockAttempt::HeldByAnother;
+        case ENOLCK:      // NFS without its lock service
+        case EOPNOTSUPP:  // file systems that refuse flock
+        case ENOSYS:
+        case EINVAL:
+            return LockAttempt::Unsupported;
+        default:
+            RaiseInOutErrorFromErrno();
     }
-    RaiseInOutErrorFromErrno();
 }
 
 void PosixFile::TakeOwnerAndModeOf(const struct stat& other) {
     // Only root may give a file away, and others only to a group of their own: where the
-    // owner cannot be kept, the group may still be, and the mode always is.
-    if (::fchown(descriptor_, other.st_uid, other.st_gid) != 0) {
+    // owner cannot be kept, the group may still be, and the mode always is. A file system that
+    // keeps no owners or modes (FAT through FUSE) answers ENOSYS or EOPNOTSUPP: there is
+    // nothing to keep.
+    const auto keepsNoSuchThing = [] { return errno == ENOSYS || errno == EOPNOTSUPP; };
+    if (::fchown(descriptor_, other.st_uid, other.st_gid) != 0 && !keepsNoSuchThing()) {
         if (errno != EPERM) {
             RaiseInOutErrorFromErrno();
         }
-        if (::fchown(descriptor_, static_cast<uid_t>(-1), other.st_gid) != 0 && errno != EPERM) {
+        if (::fchown(descriptor_, static_cast<uid_t>(-1), other.st_gid) != 0 && errno != EPERM &&
+            !keepsNoSuchThing()) {
             RaiseInOutErrorFromErrno();
         }
     }
-    if (::fchmod(descriptor_, other.st_mode & 07777) != 0) {
+    if (::fchmod(descriptor_, other.st_mode & 07777) != 0 && !keepsNoSuchThing()) {
         RaiseInOutErrorFromErrno();
     }
 }
@@ -196,28 +224,17 @@ void RenameFile(const std::string& from, const std::string& to) {
     }
 }
 
-void SyncDirectoryOf(const std::string& name) {
+void SyncDirectoryOf(const std::string& name) noexcept {
     const std::string directory = DirectoryOf(name);
+    // A folder that may be written but not read cannot be opened for the sync, and some file
+    // systems cannot sync a directory: the rename stands all the same.
     const int descriptor =
         RetryOnInterrupt([&] { return ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    if (descriptor < 0) {
-        // A folder that may be written but not read cannot be opened for the sync. The rename
-        // has been made all the same; only its durability is left to the file system.
-        return;
-    }
-    // Some file systems cannot sync a directory and say so with EINVAL; the rename stands.
-    const bool failed = RetryOnInterrupt([&] { return ::fsync(descriptor); }) != 0 && errno != EINVAL;
-    const int error = errno;
-    ::close(descriptor);
-    if (failed) {
-        errno = error;
-        RaiseInOutErrorFromErrno();
+    if (descriptor >= 0) {
+        RetryOnInterrupt([&] { return ::fsync(descriptor); });
+        ::close(descriptor);
     }
 }
-
-}  // namespace duzuverezur
-
-namespace duzuverezur {
 
 void RemoveLeftover(const std::string& name) noexcept { ::unlink(name.c_str()); }
 

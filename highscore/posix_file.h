@@ -10,6 +10,14 @@ namespace duzuverezur {
 
 enum class LockKind { Shared, Exclusive };
 
+enum class LockAttempt {
+    Taken,
+    HeldByAnother,
+    // The file system has no locks (NFS without its lock service, some FUSE and network
+    // file systems): the file is used without one, as it would be by a game that never locks.
+    Unsupported,
+};
+
 // An open POSIX file whose every step raises the input/output error when it fails.
 class PosixFile {
 public:
@@ -32,28 +40,35 @@ public:
     // Writes the bytes with one write; storing fewer than all of them is a full disk.
     void Write(std::span<const std::uint8_t> bytes);
     // Makes the file hold exactly these bytes where it stands: one write from its start, the
-    // rest cut off, then synced.
+    // rest cut off, then synced. A write that fails part of the way puts the old bytes back as
+    // far as it can, so a failure leaves the old table rather than a mixture of the two.
     void Overwrite(std::span<const std::uint8_t> bytes);
     bool AtEnd();
     void Sync();
     struct stat Status();
     // Whether `name` still leads to this very file.
     bool IsNamed(const std::string& name);
-    // Takes the lock without waiting; false when another open file holds a conflicting one.
-    bool TryLock(LockKind kind);
-    // Gives this file the owner, group and mode of another, as far as the process may.
+    // Takes the lock without waiting.
+    LockAttempt TryLock(LockKind kind);
+    // Whether this file holds the exclusive lock, so that no other game writes meanwhile.
+    bool HoldsExclusiveLock() const { return exclusivelyLocked_; }
+    // Gives this file the owner, group and mode of another, as far as the process may and the
+    // file system keeps them.
     void TakeOwnerAndModeOf(const struct stat& other);
     void Close();
 
 private:
     explicit PosixFile(int descriptor) : descriptor_(descriptor) {}
     int descriptor_;
+    bool exclusivelyLocked_ = false;
 };
 
 bool FileExists(const std::string& name);
 void RenameFile(const std::string& from, const std::string& to);
-// Makes a rename in the directory of `name` durable, where the directory can be opened.
-void SyncDirectoryOf(const std::string& name);
+// Makes a rename in the directory of `name` durable, as far as the directory lets itself be
+// opened and synced. It reports nothing: the rename before it has already made the change, and
+// a failure here would tell the player of a loss that did not happen.
+void SyncDirectoryOf(const std::string& name) noexcept;
 // Removes a file on the way out of a failure that is already being raised.
 void RemoveLeftover(const std::string& name) noexcept;
 

@@ -9,5 +9,6 @@ set(DUZUVEREZUR_HIGHSCORE_SOURCES
   link_target.cpp
   highscore_file.cpp
   posix_file.cpp
+  temporary_files.cpp
   windows1252.cpp
 )

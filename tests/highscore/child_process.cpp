@@ -162,7 +162,9 @@ ChildOutcome FinishChild(RunningChild child) {
     return Deserialise(report);
 }
 
-std::string MountPrivateTmpfsHere(std::size_t sizeInBytes) {
+namespace {
+
+std::string EnterPrivateMountNamespace() {
     if (::unshare(CLONE_NEWNS) != 0) {
         return std::string("this machine does not allow a private mount namespace: unshare: ") +
                std::strerror(errno);
@@ -171,6 +173,15 @@ std::string MountPrivateTmpfsHere(std::size_t sizeInBytes) {
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
         return std::string("cannot make the mounts private: ") + std::strerror(errno);
     }
+    return {};
+}
+
+}  // namespace
+
+std::string MountPrivateTmpfsHere(std::size_t sizeInBytes) {
+    if (std::string reason = EnterPrivateMountNamespace(); !reason.empty()) {
+        return reason;
+    }
     const std::string here = Here();
     const std::string options = "size=" + std::to_string(sizeInBytes);
     if (::mount("tmpfs", here.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
@@ -178,6 +189,16 @@ std::string MountPrivateTmpfsHere(std::size_t sizeInBytes) {
     }
     // The working directory still names the directory under the new mount; step onto it.
     std::filesystem::current_path(here);
+    return {};
+}
+
+std::string BindFileOver(const std::string& source, const std::string& target) {
+    if (std::string reason = EnterPrivateMountNamespace(); !reason.empty()) {
+        return reason;
+    }
+    if (::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        return std::string("this machine does not allow a bind mount: ") + std::strerror(errno);
+    }
     return {};
 }
 

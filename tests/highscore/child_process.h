@@ -37,6 +37,9 @@ ChildOutcome FinishChild(RunningChild child);
 // For `prepare`: a private mount namespace with a tmpfs of `sizeInBytes` over the working
 // directory. Returns a reason to skip where the machine does not allow it.
 std::string MountPrivateTmpfsHere(std::size_t sizeInBytes);
+// For `prepare`: a private mount namespace with the file `source` bound over the file `target`,
+// as containers and sandboxes mount a single file.
+std::string BindFileOver(const std::string& source, const std::string& target);
 // For `prepare`: fills the file system of the working directory to the last byte.
 void FillDisk();
 // For `prepare`: remounts the private tmpfs over the working directory read-only.

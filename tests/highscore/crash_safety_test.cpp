@@ -1,6 +1,7 @@
 // A writer killed with SIGKILL at random points of WriteHighscoreFile must leave behind either
 // the file as it was before that write or the file as the write meant it, all 1300 bytes,
-// never a mixture, a shorter file or none. Its temporary files may stay behind.
+// never a mixture, a shorter file or none. Its temporary files may stay behind until the next
+// write, which removes them.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -99,15 +100,21 @@ TEST(HighscoreCrashSafetyTest, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
             << " bytes that are neither the old nor the new table";
         (*bytes == oldBytes ? sawOld : sawNew) += 1;
 
+        // Earlier leftovers may still be there when a writer was killed before its first write.
+        const std::string ownLeftover = "Highscore.hsf.tmp" + std::to_string(writer) + "-";
         bool leftBehind = false;
         for (const std::string& name : testing::DirectoryEntries()) {
             if (name == testing::HighscoreFileName) continue;
             ASSERT_TRUE(std::regex_match(name, leftover)) << "unexpected file " << name;
-            std::filesystem::remove(name);
-            leftBehind = true;
+            leftBehind = leftBehind || name.starts_with(ownLeftover);
         }
         killedMidWrite += leftBehind;
     }
+    HighscoreFile survivor;
+    survivor.table() = testing::CrashTable(0);
+    survivor.WriteHighscoreFile();
+    EXPECT_EQ(testing::DirectoryEntries(), std::vector<std::string>{testing::HighscoreFileName})
+        << "the next write leaves none of the killed writers' temporary files";
     // The kills must have landed both before and after a rename, and inside writes.
     EXPECT_GT(sawOld, 0);
     EXPECT_GT(sawNew, 0);

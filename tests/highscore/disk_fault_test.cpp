@@ -82,14 +82,18 @@ protected:
         GTEST_SKIP() << (outcome).skipReason;                   \
     }
 
-TEST_F(DiskFault, AFullDiskFailsTheWriteWithDiskFullAndKeepsTheOldFileByteForByte) {
+// A same-size rewrite needs no room that the old table does not already take.
+TEST_F(DiskFault, AFullDiskRewritesTheFileInPlaceWhereNoSecondCopyFits) {
     const ChildOutcome outcome = Run(
         FullDiskHoldingOriginal,
         [this] { WriteOtherTable(); });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
-    EXPECT_EQ(outcome.errorNumber, 101);
-    EXPECT_EQ(outcome.errorText, "Zu wenig Speicherplatz");
-    EXPECT_EQ(outcome.fileAfter, Original);
+    EXPECT_EQ(outcome.errorNumber, std::nullopt) << outcome.errorText;
+    std::string otherTable;
+    for (int place = 0; place < 5; ++place) {
+        otherTable += Record("Zacharias", 999);
+    }
+    EXPECT_EQ(outcome.fileAfter, otherTable);
     EXPECT_THAT(outcome.directoryAfter, ElementsAre(HighscoreFileName, "filler")) << "the temporary file is removed";
 }
 
@@ -103,7 +107,7 @@ TEST_F(DiskFault, AFullDiskLeavesNoFileAtAllWhenTheFirstFileCannotBeCreated) {
     EXPECT_THAT(outcome.directoryAfter, ElementsAre("filler"));
 }
 
-TEST_F(DiskFault, AFullDiskLosesTheNewEntryButNotTheTable) {
+TEST_F(DiskFault, AFullDiskKeepsTheConfirmedEntry) {
     const ChildOutcome outcome = Run(
         FullDiskHoldingOriginal,
         [this] {
@@ -113,8 +117,8 @@ TEST_F(DiskFault, AFullDiskLosesTheNewEntryButNotTheTable) {
             highscores_.EnterHighscore(100, dialogs);
         });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
-    EXPECT_EQ(outcome.errorNumber, 101);
-    EXPECT_EQ(outcome.fileAfter, Original);
+    EXPECT_EQ(outcome.errorNumber, std::nullopt) << outcome.errorText;
+    EXPECT_EQ(outcome.fileAfter, Record("Zacharias", 100) + Original.substr(0, 4 * 260));
 }
 
 TEST_F(DiskFault, AReadOnlyDiskRefusesTheWriteAndKeepsTheOldFile) {

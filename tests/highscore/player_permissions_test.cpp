@@ -28,10 +28,11 @@ protected:
     }
     void TearDown() override { std::filesystem::permissions(directory_.path(), std::filesystem::perms::owner_all); }
 
-    // Sets the folder's mode and runs `step` in it as the player.
-    ChildOutcome RunAsPlayer(mode_t folderMode, const std::function<void()>& step) {
+    // Sets the folder's mode and runs `step` in it as the player, or as someone else.
+    ChildOutcome RunAsPlayer(mode_t folderMode, const std::function<void()>& step,
+                             const std::function<std::string()>& become = BecomePlayer) {
         std::filesystem::permissions(directory_.path(), static_cast<std::filesystem::perms>(folderMode));
-        ChildOutcome outcome = RunInChild(BecomePlayer, step);
+        ChildOutcome outcome = RunInChild(become, step);
         std::filesystem::permissions(directory_.path(), std::filesystem::perms::owner_all);
         EXPECT_EQ(outcome.unexpected, "");
         return outcome;
@@ -86,6 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"WithoutReadPermissionTheFirstFileIsCreated", 0333, std::nullopt, false, DefaultFileBytes()},
         FolderCase{"WithoutReadPermissionTheEntryIsStored", 0333, FiveEntries, true, FiveEntriesAfterZora}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A family's shared folder, or /tmp: the sticky bit lets no one but its owner replace the
+// file, though everyone may write it.
+TEST_F(AsThePlayer, InASharedStickyFolderAnotherPlayersWritableTableTakesTheEntryAndKeepsItsOwner) {
+    const Player second = FindSecondPlayer();
+    if (!second.skipReason.empty()) {
+        GTEST_SKIP() << second.skipReason;
+    }
+    WriteBytes(FiveEntries);
+    HandToPlayer(HighscoreFileName, player_);
+    ASSERT_EQ(::chmod(HighscoreFileName, 0666), 0);
+
+    const ChildOutcome outcome =
+        RunAsPlayer(01777, [this] { ZoraEnters(highscores_); }, BecomeSecondPlayer);
+    SKIP_IF_THE_MACHINE_CANNOT(outcome);
+
+    EXPECT_EQ(outcome.errorNumber, std::nullopt) << outcome.errorText;
+    EXPECT_EQ(ReadBytes(), FiveEntriesAfterZora);
+    struct stat status {};
+    ASSERT_EQ(::stat(HighscoreFileName, &status), 0);
+    EXPECT_EQ(status.st_uid, player_.uid) << "the table changed hands";
+    EXPECT_EQ(status.st_mode & 07777, 0666u);
+    EXPECT_THAT(DirectoryEntries(), ::testing::ElementsAre(HighscoreFileName)) << "a temporary file was left";
+}
 
 TEST_F(AsThePlayer, ARunAsRootLeavesThePlayersFileWithItsOwnerGroupAndModeSoThePlayerStillReadsIt) {
     if (::geteuid() != 0) {

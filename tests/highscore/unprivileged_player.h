@@ -15,10 +15,14 @@ struct Player {
 };
 
 Player FindPlayer();
+// A second unprivileged user beside the player, for a folder that two players share; only a
+// run as root can play as two users.
+Player FindSecondPlayer();
 
-// For `prepare` of RunInChild: the child becomes the player for good. Returns a reason to skip
-// where that is impossible.
+// For `prepare` of RunInChild: the child becomes the player (or the second player) for good.
+// Returns a reason to skip where that is impossible.
 std::string BecomePlayer();
+std::string BecomeSecondPlayer();
 
 // Hands a file or folder to the player; nothing to do when the player runs the tests.
 void HandToPlayer(const std::string& path, const Player& player);

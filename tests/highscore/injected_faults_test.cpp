@@ -1,0 +1,124 @@
+// Faults of file systems and disks that this machine does not have, injected into a game's own
+// system calls by strace; each case says which real machine its errno stands for.
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/highscore/highscore_fixture.h"
+#include "tests/highscore/player_process.h"
+#include "tests/highscore/zora_enters.h"
+
+namespace duzuverezur::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class InjectedFault : public InFreshDirectory {
+protected:
+    void SetUp() override {
+        if (const std::string reason = WhyFaultsCannotBeInjected(); !reason.empty()) {
+            GTEST_SKIP() << reason;
+        }
+    }
+};
+
+struct NoLocksCase {
+    const char* name;
+    const char* injection;
+    friend void PrintTo(const NoLocksCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AFileSystemWithoutLocks : public InjectedFault, public ::testing::WithParamInterface<NoLocksCase> {};
+
+TEST_P(AFileSystemWithoutLocks, ShowsTheTableAndStoresTheEntryByAnAtomicReplacement) {
+    WriteBytes(FiveEntries);
+    const ino_t before = InodeOf();
+
+    const PlayerOutcome read = RunPlayer({"read"}, {GetParam().injection});
+    EXPECT_EQ(read.exitCode, 0) << "error" << read.output;
+    const PlayerOutcome entered = RunPlayer({"enter", "Zora", "100"}, {GetParam().injection});
+    EXPECT_EQ(entered.exitCode, 0) << "error" << entered.output;
+
+    EXPECT_EQ(ReadBytes(), FiveEntriesAfterZora);
+    EXPECT_NE(InodeOf(), before) << "the table was rewritten in place, not replaced";
+    EXPECT_THAT(DirectoryEntries(), ElementsAre(HighscoreFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AFileSystemWithoutLocks,
+    ::testing::Values(
+        // NFS mounted without its lock service (nolock missing, rpc.statd not running).
+        NoLocksCase{"NoLockServiceOnNfs", "flock:error=ENOLCK"},
+        // File systems that refuse flock outright: some FUSE and network file systems.
+        NoLocksCase{"LocksNotSupported", "flock:error=EOPNOTSUPP"},
+        NoLocksCase{"NoLockCallAtAll", "flock:error=ENOSYS"},
+        NoLocksCase{"LockRefusedForThisFile", "flock:error=EINVAL"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SyncCase {
+    const char* name;
+    const char* injection;
+    std::string outputAfter;  // " <number>" of the error reported, "" for none
+    std::string fileAfter;
+    friend void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ADiskThatFailsASync : public InjectedFault, public ::testing::WithParamInterface<SyncCase> {};
+
+// A device error in the sync (EIO) of the first fsync, the temporary file's, loses the entry;
+// one in the second, the folder's after the rename, does not: the new table is in place.
+TEST_P(ADiskThatFailsASync, ReportsAFailureOnlyWhenTheEntryIsLost) {
+    WriteBytes(FiveEntries);
+    const PlayerOutcome entered = RunPlayer({"enter", "Zora", "100"}, {GetParam().injection});
+    EXPECT_EQ(entered.output, "?" + GetParam().outputAfter);
+    EXPECT_EQ(entered.exitCode, GetParam().outputAfter.empty() ? 0 : 1);
+    EXPECT_EQ(ReadBytes(), GetParam().fileAfter);
+    EXPECT_THAT(DirectoryEntries(), ElementsAre(HighscoreFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ADiskThatFailsASync,
+    ::testing::Values(SyncCase{"TheTemporaryFilesSync", "fsync:error=EIO:when=1", " 1117", FiveEntries},
+                      SyncCase{"TheFoldersSyncAfterTheRename", "fsync:error=EIO:when=2", "", FiveEntriesAfterZora}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A slow USB stick or a network share: every fsync takes 300 ms, so each game holds the lock
+// for more than half a second, and the last of eight waits for several seconds.
+TEST_F(InjectedFault, EightGamesOnASlowMediumAllStoreTheirConfirmedEntries) {
+    WriteBytes(DefaultFileBytes());
+    const std::vector<std::pair<std::string, int>> players = {
+        {"Anna", 110}, {"Bert", 120}, {"Cleo", 130}, {"Dora", 140},
+        {"Emil", 150}, {"Finn", 160}, {"Gina", 170}, {"Hugo", 180}};
+    std::vector<std::unique_ptr<PlayerProcess>> games;
+    for (const auto& [name, points] : players) {
+        games.push_back(std::make_unique<PlayerProcess>(
+            std::vector<std::string>{"enter", name, std::to_string(points)},
+            std::vector<std::string>{"fsync:delay_exit=300000"}));
+    }
+    for (const auto& game : games) {
+        ASSERT_TRUE(game->AwaitNameQuestion());
+    }
+    for (const auto& game : games) {  // all confirm their names at once
+        game->GiveName();
+    }
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const PlayerOutcome outcome = games[i]->Finish();
+        EXPECT_EQ(outcome.exitCode, 0) << players[i].first << "'s entry failed:" << outcome.output;
+    }
+    HighscoreFile reread;
+    reread.ReadHighscoreFile();
+    EXPECT_THAT(Places(reread.table()),
+                ElementsAre(std::pair<std::string, std::int32_t>("Hugo", 180), std::pair<std::string, std::int32_t>("Gina", 170),
+                            std::pair<std::string, std::int32_t>("Finn", 160), std::pair<std::string, std::int32_t>("Emil", 150),
+                            std::pair<std::string, std::int32_t>("Dora", 140)));
+    EXPECT_THAT(DirectoryEntries(), ElementsAre(HighscoreFileName));
+}
+
+}  // namespace
+}  // namespace duzuverezur::testing
