@@ -81,6 +81,12 @@ PlayerProcess::PlayerProcess(const std::vector<std::string>& arguments, const st
         throw std::system_error(errno, std::generic_category(), "fork");
     }
     if (pid_ == 0) {
+        if (!injections.empty()) {
+            // LeakSanitizer cannot work in a traced process and would fail it at its exit.
+            const char* options = std::getenv("ASAN_OPTIONS");
+            const std::string withoutLeakCheck = std::string(options ? options : "") + ":detect_leaks=0";
+            ::setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1);
+        }
         ::dup2(toChild[0], STDIN_FILENO);
         ::dup2(fromChild[1], STDOUT_FILENO);
         std::vector<char*> argv = Argv(command);
