@@ -8,7 +8,7 @@
 
 #include "highscore/highscore_file.h"
 #include "platform/colours.h"
-#include "platform/dialog_window.h"
+#include "platform/desktop_window.h"
 #include "platform/error_box.h"
 #include "platform/flat_button.h"
 #include "platform/fonts.h"

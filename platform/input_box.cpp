@@ -1,6 +1,6 @@
 #include "platform/input_box.h"
 
-#include "platform/dialog_window.h"
+#include "platform/desktop_window.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -10,7 +10,7 @@
 #include <QTextBoundaryFinder>
 
 #include "platform/box_icons.h"
-#include "platform/dialog_window.h"
+#include "platform/desktop_window.h"
 
 namespace duzuverezur {
 

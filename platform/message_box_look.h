@@ -4,7 +4,7 @@
 
 namespace duzuverezur {
 
-// What every message box of the game shares: a dialog window of its own (see dialog_window.h),
+// What every message box of the game shares: a dialog window of its own (see desktop_window.h),
 // the icon of its type drawn for the screen's pixel density, room for its whole caption, and
 // its own icon (box_icons.h), and its text wrapping at about half the screen's width, inside words too long for a line.
 void PrepareMessageBox(QMessageBox& box, QMessageBox::Icon icon, const QString& text);

@@ -1,24 +1,22 @@
 #include "platform/x11_frame.h"
 
-#include <QDeadlineTimer>
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
-#include <QThread>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace duzuverezur {
 
 namespace {
-
-// How long a window manager may take to answer: far longer than openbox needs, short enough
-// that a window manager that never answers delays the first window unnoticeably.
-constexpr int AnswerMilliseconds = 200;
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
@@ -26,10 +24,44 @@ struct FreeReply {
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+enum class IfMissing { Create, GiveNone };
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name, IfMissing ifMissing = IfMissing::Create) {
+    const uint8_t onlyIfExists = ifMissing == IfMissing::GiveNone ? 1 : 0;
     const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+        connection, xcb_intern_atom(connection, onlyIfExists, static_cast<uint16_t>(std::strlen(name)), name),
+        nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t Root(xcb_connection_t* connection) { return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root; }
+
+// Whether the window manager lists the atom in _NET_SUPPORTED on the root window. An atom that
+// no client has ever named cannot be listed.
+bool WindowManagerSupports(xcb_connection_t* connection, const char* name) {
+    const xcb_atom_t wanted = Atom(connection, name, IfMissing::GiveNone);
+    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED", IfMissing::GiveNone);
+    if (wanted == XCB_ATOM_NONE || supported == XCB_ATOM_NONE) {
+        return false;
+    }
+    // The list is read in pieces, so that a long one is read whole.
+    constexpr uint32_t Piece = 1024;
+    for (uint32_t offset = 0;; offset += Piece) {
+        const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, Root(connection), supported, XCB_ATOM_ATOM, offset, Piece),
+            nullptr));
+        if (!reply || reply->format != 32) {
+            return false;
+        }
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / 4;
+        if (std::find(atoms, atoms + count, wanted) != atoms + count) {
+            return true;
+        }
+        if (reply->bytes_after == 0) {
+            return false;
+        }
+    }
 }
 
 std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents) {
@@ -54,7 +86,43 @@ enum MotifHint : uint32_t { Functions = 1, Decorations = 2 };
 enum MotifFunction : uint32_t { FunctionMove = 4, FunctionMinimise = 8, FunctionClose = 32 };
 enum MotifDecoration : uint32_t { DecorationBorder = 2, DecorationTitle = 8, DecorationMenu = 16, DecorationMinimise = 32 };
 
+// Watches the property notifications of one window for its frame extents.
+class FrameExtentsWatcher final : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameExtentsWatcher(QWidget& window, xcb_atom_t extents, std::function<void()> changed)
+        : QObject(&window), window_(window), extents_(extents), changed_(std::move(changed)) {
+        qApp->installNativeEventFilter(this);
+    }
+    ~FrameExtentsWatcher() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (eventType != "xcb_generic_event_t" || (event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) {
+            return false;
+        }
+        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+        if (notify->atom == extents_ && window_.testAttribute(Qt::WA_WState_Created) &&
+            notify->window == static_cast<xcb_window_t>(window_.winId())) {
+            // Qt reads the event further; the window answers once it has.
+            QTimer::singleShot(0, this, [this] { changed_(); });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    xcb_atom_t extents_;
+    std::function<void()> changed_;
+};
+
 }  // namespace
+
+void WatchFrameExtents(QWidget& window, std::function<void()> changed) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection) {
+        new FrameExtentsWatcher(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
+    }
+}
 
 void AskForFixedSizeFrame(QWidget& window) {
     xcb_connection_t* connection = X11Connection();
@@ -64,52 +132,48 @@ void AskForFixedSizeFrame(QWidget& window) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
     if (motif != XCB_ATOM_NONE) {
-        const Qt::WindowFlags flags = window.windowFlags();
-        const bool minimise = flags.testFlag(Qt::WindowMinimizeButtonHint);
-        const uint32_t functions = FunctionMove | (minimise ? FunctionMinimise : 0u) |
-                                   (flags.testFlag(Qt::WindowCloseButtonHint) ? FunctionClose : 0u);
-        const uint32_t decorations = DecorationBorder | DecorationTitle |
-                                     (flags.testFlag(Qt::WindowSystemMenuHint) ? DecorationMenu : 0u) |
-                                     (minimise ? DecorationMinimise : 0u);
-        const uint32_t hints[5] = {Functions | Decorations, functions, decorations, 0, 0};
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, hints);
+        const std::array<uint32_t, 5> hints = FixedSizeMotifHints(window.windowFlags());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, hints.data());
     }
     xcb_flush(connection);
 }
 
-std::optional<QMargins> RequestFrameExtents(QWidget& window) {
+std::array<uint32_t, 5> FixedSizeMotifHints(Qt::WindowFlags flags) {
+    const bool minimise = flags.testFlag(Qt::WindowMinimizeButtonHint);
+    const uint32_t functions = FunctionMove | (minimise ? FunctionMinimise : 0u) |
+                               (flags.testFlag(Qt::WindowCloseButtonHint) ? FunctionClose : 0u);
+    const uint32_t decorations = DecorationBorder | DecorationTitle |
+                                 (flags.testFlag(Qt::WindowSystemMenuHint) ? DecorationMenu : 0u) |
+                                 (minimise ? DecorationMinimise : 0u);
+    return {Functions | Decorations, functions, decorations, 0, 0};
+}
+
+void AskForFrameExtents(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !WindowManagerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS")) {
+        return;
+    }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, Root(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+std::optional<QMargins> AnnouncedFrameExtents(QWidget& window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) {
         return std::nullopt;
     }
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE) {
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS", IfMissing::GiveNone);
+    if (extents == XCB_ATOM_NONE) {
         return std::nullopt;
     }
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
-
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-
-    // The answer is a property the window manager sets in its own time; each read is a round
-    // trip, so a few of them a few milliseconds apart find it as soon as it is there.
-    const QDeadlineTimer deadline(AnswerMilliseconds);
-    do {
-        if (auto margins = ReadFrameExtents(connection, id, extents)) {
-            return margins;
-        }
-        QThread::msleep(2);
-    } while (!deadline.hasExpired());
-    return std::nullopt;
+    return ReadFrameExtents(connection, static_cast<xcb_window_t>(window.winId()), extents);
 }
 
 }  // namespace duzuverezur

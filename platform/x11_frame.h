@@ -1,17 +1,30 @@
 #pragma once
 
 #include <QMargins>
+#include <Qt>
 
+#include <array>
+#include <cstdint>
+
+#include <functional>
 #include <optional>
 
 class QWidget;
 
 namespace duzuverezur {
 
-// Asks an X11 window manager, before the window is mapped, which frame it will put round the
-// window (_NET_REQUEST_FRAME_EXTENTS), and waits briefly for the answer in _NET_FRAME_EXTENTS.
-// Nothing where the platform is not X11 or the window manager does not answer.
-std::optional<QMargins> RequestFrameExtents(QWidget& window);
+// Asks an X11 window manager that says it can (_NET_SUPPORTED), before the window is mapped,
+// which frame it will put round the window (_NET_REQUEST_FRAME_EXTENTS). It does not wait: the
+// answer comes as a property of the window, read by AnnouncedFrameExtents. Nothing where the
+// platform is not X11 or the window manager cannot.
+void AskForFrameExtents(QWidget& window);
+
+// Calls `changed` whenever the window manager announces a frame for the window anew, for as
+// long as the window lives. Nothing where the platform is not X11.
+void WatchFrameExtents(QWidget& window, std::function<void()> changed);
+
+// The frame the window manager has announced for the window (_NET_FRAME_EXTENTS), if it has.
+std::optional<QMargins> AnnouncedFrameExtents(QWidget& window);
 
 // Asks an X11 window manager for the frame of a window of one size: a border and a title bar,
 // never a maximise box, and a minimise and a close box where the window's flags ask for them.
@@ -19,5 +32,9 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window);
 // again once the window is mapped, as some window managers (openbox) lay out their title bar
 // anew only when the hints change on a mapped window. Nothing where the platform is not X11.
 void AskForFixedSizeFrame(QWidget& window);
+
+// The _MOTIF_WM_HINTS of a fixed-size window with these flags: flags, functions, decorations,
+// input mode, status.
+std::array<uint32_t, 5> FixedSizeMotifHints(Qt::WindowFlags flags);
 
 }  // namespace duzuverezur

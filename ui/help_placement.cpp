@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "platform/centre.h"
+#include "platform/desktop_window.h"
 
 namespace duzuverezur {
 
@@ -33,7 +33,7 @@ QPoint HelpWindowPosition(const QRect& mainFrame, const QSize& helpFrame, const 
 }
 
 void PlaceHelpWindow(QWidget& help, const QWidget& owner) {
-    PlaceWhenFirstShown(help, [owner = QPointer<const QWidget>(&owner)](const QWidget& shown, const QMargins& margins) {
+    MakePlacedWindow(help, [owner = QPointer<const QWidget>(&owner)](const QWidget& shown, const QMargins& margins) {
         const QRect frame = shown.geometry().marginsAdded(margins);
         const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
         if (!owner || !screen) {

@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "platform/colours.h"
-#include "platform/dialog_window.h"
+#include "platform/desktop_window.h"
 #include "platform/flat_button.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"

@@ -5,12 +5,10 @@
 #include <QCloseEvent>
 
 #include "highscore/highscore_file.h"
-#include "platform/centre.h"
+#include "platform/desktop_window.h"
 #include "platform/error_box.h"
-#include "platform/fixed_size.h"
 #include "platform/dialog_owner.h"
 #include "platform/message_box.h"
-#include "platform/modal_recall.h"
 #include "platform/panel.h"
 #include "ui/info_dialog.h"
 #include "ui/screen_check.h"
@@ -25,9 +23,7 @@ MainWindow::MainWindow(MainWindowServices services)
     help_.setOwner(this);
     adjustSize();
     SetDialogOwner(this);
-    CentreOnScreen(*this);
-    KeepFixedSize(*this);
-    BringBackMinimisedModals();
+    MakeMainWindow(*this);
     RunHandler([this] { StartUp(); });
 }
 

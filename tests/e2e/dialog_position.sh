@@ -3,20 +3,27 @@
 # frame included; the first window of a run as exactly as the later ones.
 source "$(dirname "$0")/lib.sh"
 
-# expect_centred WINDOW WHAT: the middle of the window's frame lies within a pixel of the middle
-# of the screen (a frame of odd size cannot sit closer).
+# expect_centred WINDOW WHAT: the middle of the window's frame comes to lie within a pixel of the
+# middle of the screen (a frame of odd size cannot sit closer). A window may first open with the
+# frame the game expected and move by a pixel or two once the window manager has drawn the real
+# one, within its first half second.
 expect_centred() {
-    local win=$1 what=$2 extents left right top bottom
-    e2e_geometry "$win"
-    # The frame around the window's own area: left, right, top, bottom.
-    extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')
-    IFS=, read -r left right top bottom <<<"$extents"
+    local win=$1 what=$2 extents left right top bottom dx dy attempt
+    for attempt in $(seq 40); do
+        e2e_geometry "$win"
+        # The frame around the window's own area: left, right, top, bottom.
+        extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')
+        IFS=, read -r left right top bottom <<<"$extents"
+        if [[ -n $bottom ]]; then
+            # Twice the middle, to stay in whole numbers.
+            dx=$((2 * (GEO_X - left) + left + GEO_W + right - SCREEN_W))
+            dy=$((2 * (GEO_Y - top) + top + GEO_H + bottom - SCREEN_H))
+            ((dx * dx <= 2 * 2 && dy * dy <= 2 * 2)) && return 0
+        fi
+        sleep 0.05
+    done
     [[ -n $bottom ]] || e2e_fail "$what: the window manager reports no frame extents"
-    # Twice the middle, to stay in whole numbers.
-    local dx=$((2 * (GEO_X - left) + left + GEO_W + right - SCREEN_W))
-    local dy=$((2 * (GEO_Y - top) + top + GEO_H + bottom - SCREEN_H))
-    ((dx * dx <= 2 * 2 && dy * dy <= 2 * 2)) ||
-        e2e_fail "$what is not centred: its frame's middle is $((dx / 2)), $((dy / 2)) pixels off the screen's"
+    e2e_fail "$what is not centred: its frame's middle is $((dx / 2)), $((dy / 2)) pixels off the screen's"
 }
 
 SCREEN_W=799 SCREEN_H=600

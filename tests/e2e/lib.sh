@@ -105,6 +105,10 @@ e2e_start_session() {
     [[ -n $number ]] || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; }
     export DISPLAY=:$number
 
+    if [[ ${E2E_WINDOW_MANAGER:-openbox} == twm ]]; then
+        e2e_start_twm
+        return 0
+    fi
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_SESSION_PIDS+=($!)
     # The window manager is ready once it has announced itself on the root window.
@@ -113,6 +117,21 @@ e2e_start_session() {
         sleep 0.05
     done
     e2e_fail "openbox did not take over display $DISPLAY"
+}
+
+# With E2E_WINDOW_MANAGER=twm the session has twm instead: a window manager of the old school
+# that knows none of the desktop's newer hints (no _NET_SUPPORTED at all). It places windows
+# where they ask to be, and shows its icon manager once it runs.
+e2e_start_twm() {
+    command -v twm >/dev/null || e2e_fail "'twm' is not installed; script/bootstrap installs it"
+    printf 'RandomPlacement\nShowIconManager\nNoGrabServer\n' >"$E2E_TMP/twmrc"
+    LC_ALL=C twm -f "$E2E_TMP/twmrc" >"$E2E_TMP/twm.log" 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    for _ in $(seq 100); do
+        xwininfo -root -tree 2>/dev/null | grep -q "\"TWM Icon Manager\"" && return 0
+        sleep 0.05
+    done
+    e2e_fail "twm did not take over display $DISPLAY"
 }
 
 # e2e_start_game: runs the game in a fresh, empty working directory ($E2E_WORK), unless the

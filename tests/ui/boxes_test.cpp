@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/dialog_window.h"
+#include "platform/desktop_window.h"
 #include "platform/message_box.h"
 #include "tests/support/main_window_fixture.h"
 
