@@ -53,10 +53,12 @@ bench_session() {
     bench_start_xvfb
   fi
   if ! bench_window_manager_runs; then
-    openbox >"$bench_work/openbox.log" 2>&1 &
+    # Ready once it runs its startup command, which it does last: a window mapped after it has
+    # announced itself but before that may never be shown.
+    openbox --startup "touch $bench_work/openbox.ready" >"$bench_work/openbox.log" 2>&1 &
     bench_pids+=($!)
-    for _ in $(seq 100); do bench_window_manager_runs && break; sleep 0.05; done
-    bench_window_manager_runs || { cat "$bench_work/openbox.log" >&2; echo "bench: openbox did not start" >&2; exit 1; }
+    for _ in $(seq 600); do [ -e "$bench_work/openbox.ready" ] && break; sleep 0.05; done
+    [ -e "$bench_work/openbox.ready" ] || { cat "$bench_work/openbox.log" >&2; echo "bench: openbox did not start" >&2; exit 1; }
   fi
 
   # While nothing plays, a null sink renders ahead in large blocks; a muted stream of silence
