@@ -244,8 +244,9 @@ protected:
     const SoundEffects effects_;
 };
 
-// Sieg, the first sound of the run, is cut off by klick, requested while Sieg is heard: Sieg plays
-// without a gap until klick starts, klick plays whole, and nothing of Sieg follows it. How soon
+// Sieg, the first sound of the run, is cut off by klick, requested once 300 ms of Sieg have been
+// heard: Sieg plays without a gap until klick starts, klick plays whole, and nothing of Sieg
+// follows it. How soon
 // the sounds start is a figure of bench/sound_gaps and bench/startup; here klick only has to cut
 // Sieg off long before Sieg's end, and not wait for what the stream held of it.
 TEST_F(PulseSoundOutputTest, TheNewestRequestCutsTheSoundThatPlaysOffAndNothingOfItFollows) {
@@ -257,7 +258,7 @@ TEST_F(PulseSoundOutputTest, TheNewestRequestCutsTheSoundThatPlaysOffAndNothingO
     QElapsedTimer between;
     sound.PlaySound("Sieg");
     between.start();
-    const qsizetype siegAt = FindSound(recorder.Until([&](const QByteArray& r) { return FindSound(r, sieg) >= 0; }), sieg);
+    const qsizetype siegAt = FindSound(recorder.UntilAfter(sieg.first(Samples(300ms))), sieg);
     ASSERT_GE(siegAt, 0) << "Sieg was not heard";
     sound.PlaySound("klick");
     const auto requestsApart = std::chrono::milliseconds(between.elapsed());
@@ -267,7 +268,8 @@ TEST_F(PulseSoundOutputTest, TheNewestRequestCutsTheSoundThatPlaysOffAndNothingO
     const qsizetype klickAt = FindSound(recording, klick, siegAt);
     ASSERT_GE(klickAt, 0) << "klick was not heard";
     const qsizetype siegHeard = HeardFor(recording, siegAt, sieg);
-    EXPECT_EQ(siegHeard, klickAt - siegAt) << "Sieg plays without a gap until klick cuts it off";
+    // A sample or two of klick may equal the next ones of Sieg by chance.
+    EXPECT_GE(siegHeard, klickAt - siegAt) << "Sieg plays without a gap until klick cuts it off";
     EXPECT_LT(std::chrono::milliseconds(siegHeard * 1000 / Rate), requestsApart + 1s)
         << "klick waited for what the stream held of Sieg";
     EXPECT_EQ(HeardFor(recording, klickAt, klick), klick.size());
