@@ -36,27 +36,30 @@ bench_session() {
   # shows) first tries to start one and waits for that to fail.
   if [ -n "${BENCH_SESSION_BUS:-}" ]; then
     bench_install dbus-daemon dbus-daemon
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bench_work/bus" >/dev/null 2>&1 &
+    local bus_pipe address=
+    exec {bus_pipe}< <(exec dbus-daemon --session --nofork --nopidfile --print-address=3 3>&1 >/dev/null 2>&1)
     bench_pids+=($!)
-    for _ in $(seq 100); do [ -s "$bench_work/bus" ] && break; sleep 0.05; done
-    [ -s "$bench_work/bus" ] || { echo "bench: the session bus did not start" >&2; exit 1; }
-    DBUS_SESSION_BUS_ADDRESS="$(head -1 "$bench_work/bus")"
-    export DBUS_SESSION_BUS_ADDRESS
+    read -r -t 30 address <&"$bus_pipe" || true
+    exec {bus_pipe}<&-
+    [ -n "$address" ] || { echo "bench: the session bus did not start" >&2; exit 1; }
+    export DBUS_SESSION_BUS_ADDRESS="$address"
   fi
-  # The server picks a free display number itself and reports it once it takes connections.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$bench_work/display" >"$bench_work/xvfb.log" 2>&1 &
-  bench_pids+=($!)
-  local number=
-  for _ in $(seq 100); do
-    number=$(tr -dc '0-9' <"$bench_work/display")
-    [ -n "$number" ] && break
-    sleep 0.05
-  done
-  [ -n "$number" ] || { cat "$bench_work/xvfb.log" >&2; echo "bench: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$number"
-  openbox >"$bench_work/openbox.log" 2>&1 &
-  bench_pids+=($!)
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+  # BENCH_DISPLAY=:N: the caller's X display in place of a private Xvfb. openbox is started
+  # there only where no window manager runs yet.
+  if [ -n "${BENCH_DISPLAY:-}" ]; then
+    export DISPLAY="$BENCH_DISPLAY"
+    xprop -root >/dev/null 2>&1 || { echo "bench: cannot reach BENCH_DISPLAY=$BENCH_DISPLAY" >&2; exit 1; }
+  else
+    bench_start_xvfb
+  fi
+  if ! bench_window_manager_runs; then
+    # Ready once it runs its startup command, which it does last: a window mapped after it has
+    # announced itself but before that may never be shown.
+    openbox --startup "touch $bench_work/openbox.ready" >"$bench_work/openbox.log" 2>&1 &
+    bench_pids+=($!)
+    for _ in $(seq 600); do [ -e "$bench_work/openbox.ready" ] && break; sleep 0.05; done
+    [ -e "$bench_work/openbox.ready" ] || { cat "$bench_work/openbox.log" >&2; echo "bench: openbox did not start" >&2; exit 1; }
+  fi
 
   # While nothing plays, a null sink renders ahead in large blocks; a muted stream of silence
   # keeps it running in small ones, as a sound card's output runs.
@@ -71,6 +74,21 @@ bench_session() {
     2>"$bench_work/pacat.log" &
   bench_pids+=($!)
 }
+
+# A private Xvfb, which picks a free display number itself and writes it to the pipe read here
+# once it takes connections: the read waits for that line, for at most 30 s, and ends early when
+# Xvfb exits without one.
+bench_start_xvfb() {
+  local display_pipe number=
+  exec {display_pipe}< <(exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>&1 >"$bench_work/xvfb.log" 2>&1)
+  bench_pids+=($!)
+  read -r -t 30 number <&"$display_pipe" || true
+  exec {display_pipe}<&-
+  [[ $number =~ ^[0-9]+$ ]] || { cat "$bench_work/xvfb.log" >&2; echo "bench: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$number"
+}
+
+bench_window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # bench_build TARGET...: the game and the benchmarks' helpers, built as a release would be.
 bench_build() {

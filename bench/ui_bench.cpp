@@ -1,5 +1,6 @@
 // In-process timings of the main window, offscreen: from a release on a board picture to the
-// end of the repaint of the pictures that moved, a full ShowBoard, and a sound request.
+// end of the repaint of the pictures that moved, a full ShowBoard, and a sound request, also
+// without a sound server.
 //
 //   ui_bench [samples]      (default 2000 per figure)
 //
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -197,6 +199,36 @@ private:
             QCoreApplication::processEvents();
         }
         Report("sound: request returns", times);
+        SoundsWithoutAServer();
+    }
+
+    // Once prepared, as a new game does, without any server to play to: the first request and
+    // every one after, some of which look for the server again.
+    void SoundsWithoutAServer() {
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        const QTemporaryDir nowhere;
+        qputenv("PULSE_SERVER", QStringLiteral("unix:%1/native").arg(nowhere.path()).toLocal8Bit());
+        {
+            PulseSoundOutput silent;
+            silent.Prepare();
+            const auto first = Clock::now();
+            silent.PlaySound("Change");
+            std::printf("%-34s %8.4f ms\n", "sound, no server: first request", Milliseconds(Clock::now() - first));
+            std::vector<double> times;
+            const char* names[] = {"Change", "klick", "Turn", "Fehler"};
+            for (int i = 0; i < samples_; ++i) {
+                const auto start = Clock::now();
+                silent.PlaySound(names[i % 4]);
+                times.push_back(Milliseconds(Clock::now() - start));
+                QTest::qWait(1);
+            }
+            Report("sound, no server: request returns", times);
+        }
+        if (server.isNull()) {
+            qunsetenv("PULSE_SERVER");
+        } else {
+            qputenv("PULSE_SERVER", server);
+        }
     }
 
     int samples_;

@@ -18,7 +18,23 @@ open_help() {
     xdotool key F1
     e2e_wait_window '^Duzuverezur – Hilfe$'
     HELP=$E2E_WIN
-    sleep 0.6  # past the time a window manager may take to place a new window
+}
+
+# settled_frame WINDOW: frame WINDOW, once the window manager has framed it and it has stayed at
+# the same place for two readings in a row (a window manager may place a new window, or carry out
+# a move, some time after it shows).
+settled_frame() {
+    local last= now
+    for _ in $(seq 100); do
+        if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; then
+            frame "$1"
+            now="$FRAME_L,$FRAME_T,$FRAME_R,$FRAME_B"
+            [[ $now == "$last" ]] && return 0
+            last=$now
+        fi
+        sleep 0.1
+    done
+    e2e_fail "window $1 never came to rest"
 }
 
 e2e_log "a screen without room beside the main window: the help opens centred on it"
@@ -26,9 +42,9 @@ e2e_start_session 1024x768
 e2e_start_and_wait_for_info
 e2e_close_info
 open_help
-frame "$MAIN"
+settled_frame "$MAIN"
 main_mid_x=$((FRAME_L + FRAME_R)) main_mid_y=$((FRAME_T + FRAME_B))
-frame "$HELP"
+settled_frame "$HELP"
 dx=$((FRAME_L + FRAME_R - main_mid_x)) dy=$((FRAME_T + FRAME_B - main_mid_y))
 ((dx * dx <= 4 && dy * dy <= 4)) || e2e_fail "the help window is $((dx / 2)), $((dy / 2)) pixels off the middle of the main window"
 e2e_snap centred
@@ -39,20 +55,26 @@ e2e_start_session 1920x1080
 e2e_start_and_wait_for_info
 e2e_close_info
 open_help
-frame "$MAIN"
+settled_frame "$MAIN"
 main_right=$FRAME_R main_top=$FRAME_T
-frame "$HELP"
+settled_frame "$HELP"
 e2e_expect_eq "the help window's frame left and top" "$FRAME_L,$FRAME_T" "$((main_right + 1 + 8)),$main_top"
 e2e_snap beside
 
+before="$FRAME_L,$FRAME_T"
 xdotool windowmove "$HELP" 30 40
-sleep 0.3
-frame "$HELP"
+for _ in $(seq 100); do
+    frame "$HELP"
+    [[ "$FRAME_L,$FRAME_T" != "$before" ]] && break
+    sleep 0.1
+done
+settled_frame "$HELP"
 moved="$FRAME_L,$FRAME_T"
+[[ $moved != "$before" ]] || e2e_fail "the help window could not be moved"
 wmctrl -i -a "$MAIN"
 open_help
 e2e_wait_active "$HELP"
-frame "$HELP"
+settled_frame "$HELP"
 e2e_expect_eq "the help window's place after the second F1" "$FRAME_L,$FRAME_T" "$moved"
 e2e_expect_eq "help windows open" "$(e2e_find_window '^Duzuverezur – Hilfe$' | wc -w)" 1
 e2e_end_session

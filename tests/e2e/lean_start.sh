@@ -7,7 +7,12 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_session 1024x768
 e2e_start_and_wait_for_info
 e2e_close_info
-sleep 0.5  # what the program does right after its first paint is counted too
+# What the program does right after its first paint is counted too: F2's dialog, shown and
+# closed again, comes after all of it.
+xdotool key F2
+e2e_wait_window '^Programminfo$'
+INFO=$E2E_WIN
+e2e_close_info
 maps=$(cat "/proc/$E2E_GAME_PID/maps")
 plugins=$(grep -o '[^/]*/imageformats/[^ ]*' <<<"$maps" | sort -u || true)
 [[ -z $plugins ]] || e2e_fail "image format plugins loaded at start-up: $plugins"

@@ -109,13 +109,18 @@ e2e_start_session() {
         e2e_start_twm
         return 0
     fi
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    # openbox announces itself on the root window before it has finished starting, and a window
+    # mapped in between may stay unmanaged and unmapped for good: it is ready once it runs its
+    # startup command, which it does last.
+    local ready=$E2E_TMP/openbox.ready.$number
+    openbox --sm-disable --startup "touch $ready" >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_SESSION_PIDS+=($!)
-    # The window manager is ready once it has announced itself on the root window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    for _ in $(seq 600); do
+        [[ -e $ready ]] && return 0
+        kill -0 "${E2E_SESSION_PIDS[-1]}" 2>/dev/null || break
         sleep 0.05
     done
+    cat "$E2E_TMP/openbox.log" >&2
     e2e_fail "openbox did not take over display $DISPLAY"
 }
 

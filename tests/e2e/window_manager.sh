@@ -45,6 +45,16 @@ minimise_info() {
     sleep 0.3
 }
 
+# wait_geometry WINDOW POSITION: waits until the window's own area is at POSITION (x,y), so
+# long as it takes the window manager to get there; the caller compares what it finds.
+wait_geometry() {
+    for _ in $(seq 100); do
+        e2e_geometry "$1"
+        [[ "$GEO_X,$GEO_Y" == "$2" ]] && return 0
+        sleep 0.1
+    done
+}
+
 e2e_start_session 1024x768
 e2e_start_and_wait_for_info
 expect_dialog_hints "$INFO" "the information dialog" 0
@@ -74,17 +84,22 @@ INFO=$E2E_WIN
 e2e_close_info
 
 e2e_log "a moved main window stays where it is across a minimise and restore"
-xdotool windowmove "$MAIN" 40 60
-sleep 0.5
 e2e_geometry "$MAIN"
+before="$GEO_X,$GEO_Y"
+xdotool windowmove "$MAIN" 40 60
+for _ in $(seq 100); do
+    e2e_geometry "$MAIN"
+    [[ "$GEO_X,$GEO_Y" != "$before" ]] && break
+    sleep 0.1
+done
 moved="$GEO_X,$GEO_Y"
+[[ $moved != "$before" ]] || e2e_fail "the main window could not be moved"
 xdotool windowminimize "$MAIN"
 for _ in $(seq 60); do viewable "$MAIN" || break; sleep 0.05; done
 viewable "$MAIN" && e2e_fail "the main window could not be minimised"
 wmctrl -i -a "$MAIN"
 wait_viewable "$MAIN" "the main window did not come back"
-sleep 0.7  # longer than a window may take to settle after it is shown
-e2e_geometry "$MAIN"
+wait_geometry "$MAIN" "$moved"
 e2e_expect_eq "the main window's place after minimise and restore" "$GEO_X,$GEO_Y" "$moved"
 e2e_snap restored
 

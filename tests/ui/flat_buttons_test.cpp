@@ -53,12 +53,12 @@ void ExpectVisibleHoverAndReadableCaption(QWidget& dialog, const QColor& caption
     ASSERT_TRUE(button);
     const QRect area(button->mapTo(&dialog, QPoint(0, 0)), button->size());
 
+    // grab() paints the button as it stands, so it needs only the hover state to have changed.
     QTest::mouseMove(&dialog, area.bottomRight() + QPoint(30, 30));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !button->underMouse(); }, 10000));
     const QImage plain = dialog.grab().toImage();
     QTest::mouseMove(button, button->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return button->underMouse(); }, 1000));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->underMouse(); }, 10000));
     const QImage hovered = dialog.grab().toImage();
     const QString keep = qEnvironmentVariable("FLAT_BUTTON_IMAGES");  // a directory to look at them in
     if (!keep.isEmpty()) {

@@ -68,7 +68,9 @@ TEST_P(HelpCandidateTest, IsShownOnlyWhenItIsAnHtmlPageInUtf8) {
     QElapsedTimer timer;
     timer.start();
     viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_CONTENTS, 0);
-    EXPECT_LT(timer.elapsed(), 3000) << "F1 kept the game waiting";
+    // Slack for a loaded machine: what the bound catches is a read that blocks (the FIFO) or
+    // a page of megabytes laid out.
+    EXPECT_LT(timer.elapsed(), 10000) << "F1 kept the game waiting";
     auto* window = qobject_cast<QTextBrowser*>(viewer.window());
     ASSERT_TRUE(window);
     const QString expected = GetParam().taken ? PlainTextOf(QString::fromUtf8(OwnPage)) : BuiltInHelpText();

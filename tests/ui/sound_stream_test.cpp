@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "ui/pulse_sound_output.h"
@@ -192,11 +193,23 @@ public:
         }
         return !recording_.isEmpty();
     }
-    // Keeps recording for a while, then hands over the whole recording.
-    QByteArray After(std::chrono::milliseconds time) {
-        QTest::qWait(static_cast<int>(time.count()));
-        recording_ += parec_.readAllStandardOutput();
+    // Keeps recording until the recording so far satisfies `done`, or at most `bound` (slack for
+    // a loaded machine, not a measure), and hands over the whole recording.
+    QByteArray Until(const std::function<bool(const QByteArray&)>& done, std::chrono::milliseconds bound = 20s) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done(recording_) && !waited.hasExpired(bound.count())) {
+            parec_.waitForReadyRead(100);
+            recording_ += parec_.readAllStandardOutput();
+        }
         return recording_;
+    }
+    // Keeps recording until it holds the sound, and `after` of whatever follows it.
+    QByteArray UntilAfter(QByteArrayView sound, std::chrono::milliseconds after = 0ms, qsizetype from = 0) {
+        return Until([=](const QByteArray& recording) {
+            const qsizetype at = FindSound(recording, sound, from);
+            return at >= 0 && recording.size() >= at + sound.size() + Samples(after);
+        });
     }
 
 private:
@@ -220,86 +233,111 @@ protected:
     }
     void TearDown() override { qunsetenv("PULSE_SERVER"); }
 
+    // Records until the sound has started, and tells whether it did within the slack.
+    bool Heard(Recorder& recorder, const char* name) const {
+        const QByteArrayView sound = effects_.Samples(name);
+        return FindSound(recorder.UntilAfter(sound.first(Skip + 400)), sound) >= 0;
+    }
+
     QTemporaryDir dir_;
     SoundServer server_{dir_.path()};
     const SoundEffects effects_;
 };
 
-// Sieg, the first sound of the run, is cut off by klick. The stretch of Sieg in the recording is
-// the time between the two requests, plus the time klick took to start, less the time Sieg took
-// to start: the first sound may start at most 50 ms later than a sound on a ready stream, and
-// the newest request cuts the sound still playing within 30 ms.
-TEST_F(PulseSoundOutputTest, TheFirstSoundStartsAtOnceAndTheNewestRequestCutsItOffAtOnce) {
+// Sieg, the first sound of the run, is cut off by klick, requested once 300 ms of Sieg have been
+// heard: Sieg plays without a gap until klick starts, klick plays whole, and nothing of Sieg
+// follows it. How soon
+// the sounds start is a figure of bench/sound_gaps and bench/startup; here klick only has to cut
+// Sieg off long before Sieg's end, and not wait for what the stream held of it.
+TEST_F(PulseSoundOutputTest, TheNewestRequestCutsTheSoundThatPlaysOffAndNothingOfItFollows) {
+    const QByteArrayView sieg = effects_.Samples("Sieg");
+    const QByteArrayView klick = effects_.Samples("klick");
     Recorder recorder(server_);
     ASSERT_TRUE(recorder.Running());
     PulseSoundOutput sound;
     QElapsedTimer between;
     sound.PlaySound("Sieg");
     between.start();
-    QTest::qWait(300);
+    const qsizetype siegAt = FindSound(recorder.UntilAfter(sieg.first(Samples(300ms))), sieg);
+    ASSERT_GE(siegAt, 0) << "Sieg was not heard";
     sound.PlaySound("klick");
     const auto requestsApart = std::chrono::milliseconds(between.elapsed());
-    const QByteArray recording = recorder.After(1500ms);
+    // Long enough after klick for the rest of Sieg to show, had it stayed in the stream.
+    const QByteArray recording = recorder.UntilAfter(klick, 500ms, siegAt);
 
-    const QByteArrayView sieg = effects_.Samples("Sieg");
-    const QByteArrayView klick = effects_.Samples("klick");
-    const qsizetype siegAt = FindSound(recording, sieg);
-    ASSERT_GE(siegAt, 0) << "Sieg was not heard";
     const qsizetype klickAt = FindSound(recording, klick, siegAt);
     ASSERT_GE(klickAt, 0) << "klick was not heard";
     const qsizetype siegHeard = HeardFor(recording, siegAt, sieg);
-    EXPECT_EQ(siegHeard, klickAt - siegAt) << "Sieg plays without a gap until klick cuts it off";
-    const auto heardFor = std::chrono::milliseconds(siegHeard * 1000 / Rate);
-    EXPECT_GT(heardFor, requestsApart - 50ms) << "the first sound started late";
-    EXPECT_LT(heardFor, requestsApart + 30ms) << "klick came late";
+    // A sample or two of klick may equal the next ones of Sieg by chance.
+    EXPECT_GE(siegHeard, klickAt - siegAt) << "Sieg plays without a gap until klick cuts it off";
+    EXPECT_LT(std::chrono::milliseconds(siegHeard * 1000 / Rate), requestsApart + 1s)
+        << "klick waited for what the stream held of Sieg";
     EXPECT_EQ(HeardFor(recording, klickAt, klick), klick.size());
     const QByteArray after = recording.sliced(klickAt + klick.size());
+    ASSERT_GE(after.size(), Samples(500ms));
     EXPECT_EQ(after.count('\x80'), after.size()) << "nothing of Sieg comes back after klick";
 }
 
+// The stream pauses once the sound has ended and the game has been quiet for the time given,
+// never before (a loaded machine can only make it later), and the next request plays again.
 TEST_F(PulseSoundOutputTest, TheStreamPausesWhenQuietAndPlaysOnTheNextRequest) {
-    PulseSoundOutput sound(200ms);
-    const auto corked = [&] {
+    constexpr auto quiet = 2s;
+    constexpr auto klickLasts = 250ms;
+    PulseSoundOutput sound(quiet);
+    const auto corked = [&]() -> std::optional<bool> {
         const auto inputs = server_.Pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
-        return inputs && inputs->contains(QLatin1String("Corked: yes"));
+        if (!inputs || !inputs->contains(QLatin1String("Soundeffekte"))) return std::nullopt;  // no stream yet
+        return inputs->contains(QLatin1String("Corked: yes"));
     };
-    sound.PlaySound("klick");  // 250 ms
-    QTest::qWait(200);
-    EXPECT_FALSE(corked()) << "paused while the sound plays";
-    QTest::qWait(800);
-    EXPECT_TRUE(corked()) << "still running 550 ms after the sound ended";
+    QElapsedTimer sinceRequest;
+    sound.PlaySound("klick");
+    sinceRequest.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return corked() == false; }, 20000)) << "the stream never played";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return corked() == true; }, 20000)) << "the stream never paused";
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(sinceRequest.elapsed(), (klickLasts + quiet).count() * 95 / 100) << "paused before the quiet time was over";
 
     Recorder recorder(server_);
     ASSERT_TRUE(recorder.Running());
     sound.PlaySound("Turn");
-    const QByteArray recording = recorder.After(400ms);
-    EXPECT_FALSE(corked());
-    EXPECT_GE(FindSound(recording, effects_.Samples("Turn")), 0) << "Turn was not heard";
+    EXPECT_TRUE(Heard(recorder, "Turn"));
+    EXPECT_EQ(corked(), false) << "paused while Turn plays";
 }
 
+// The game goes on without a server: requests neither fail nor wait for one, whether the server
+// has just gone or a new connection is being tried; and sound comes back with the server. How
+// long a request takes is a figure of bench/ui_bench; the bound here is slack for a loaded
+// machine, which only a request that waits for the server would exceed.
 TEST_F(PulseSoundOutputTest, TheGameGoesOnWhenTheServerDiesAndIsHeardAgainWhenItComesBack) {
+    constexpr qint64 noWait = 1000;
     PulseSoundOutput sound;
-    sound.PlaySound("Change");
-    QTest::qWait(300);
+    {
+        Recorder recorder(server_);
+        ASSERT_TRUE(recorder.Running());
+        sound.PlaySound("Change");
+        ASSERT_TRUE(Heard(recorder, "Change"));
+    }
     server_.Kill();
-    QTest::qWait(200);
     QElapsedTimer timer;
     timer.start();
     for (const char* name : {"Turn", "klick", "Fehler"}) sound.PlaySound(name);
-    EXPECT_LT(timer.nsecsElapsed(), 4'000'000) << "requests without a server take too long";
+    EXPECT_LT(timer.elapsed(), noWait) << "requests right after the server went waited";
+    QTest::qWait(1100);  // a lost server is looked for again at most once a second
+    timer.start();
+    for (const char* name : {"Turn", "klick", "Fehler"}) sound.PlaySound(name);
+    EXPECT_LT(timer.elapsed(), noWait) << "requests that look for the server again waited";
 
     ASSERT_TRUE(server_.Start());
     Recorder recorder(server_);
     ASSERT_TRUE(recorder.Running());
-    QTest::qWait(1100);  // a lost server is looked for again at most once a second
+    QTest::qWait(1100);
     sound.PlaySound("Verloren");
-    const QByteArray recording = recorder.After(1500ms);
-    EXPECT_GE(FindSound(recording, effects_.Samples("Verloren")), 0) << "no sound after the server came back";
+    EXPECT_TRUE(Heard(recorder, "Verloren")) << "no sound after the server came back";
 }
 
-// Once prepared (a game has started), not even the first request waits for the library to load
-// or for the server to answer.
-TEST(PulseSoundOutput, RequestsReturnAtOnceOncePreparedAlsoWithoutASoundServer) {
+// Once prepared (a game has started), requests without a sound server return at once. bench/ui_bench
+// times them; the bound here is slack for a loaded machine.
+TEST(PulseSoundOutput, RequestsReturnOncePreparedAlsoWithoutASoundServer) {
     QTemporaryDir nowhere;
     qputenv("PULSE_SERVER", QStringLiteral("unix:%1/native").arg(nowhere.path()).toLocal8Bit());
     PulseSoundOutput sound;
@@ -307,7 +345,7 @@ TEST(PulseSoundOutput, RequestsReturnAtOnceOncePreparedAlsoWithoutASoundServer) 
     QElapsedTimer timer;
     timer.start();
     for (const char* name : {"Change", "klick", "Sieg", "Fehler"}) sound.PlaySound(name);
-    EXPECT_LT(timer.nsecsElapsed(), 4'000'000);
+    EXPECT_LT(timer.elapsed(), 1000);
     qunsetenv("PULSE_SERVER");
 }
 

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/error_box.h"
@@ -128,11 +130,16 @@ TEST_F(StartupTest, AFailedHighscoreFileIsReportedAndStartUpGoesOn) {
 
 TEST_F(StartupTest, TheInformationDialogOpensOnlyAtTheFirstActivation) {
     Open();
-    int opened = 0;
-    WhenModalOpens([&](QWidget* dialog) {
-        ++opened;
+    // Every dialog that opens is closed and noted; F2 is chosen through the event queue once the
+    // activations below have been handled, and its dialog must be the first to open after them.
+    bool f2Chosen = false;
+    QStringList opened;
+    std::function<void(QWidget*)> closeAndNote = [&](QWidget* dialog) {
+        opened << (f2Chosen ? QStringLiteral("after F2: ") : QStringLiteral("before F2: ")) + dialog->windowTitle();
+        if (!f2Chosen) WhenModalOpens(closeAndNote, dialog);
         dialog->close();
-    });
+    };
+    WhenModalOpens(closeAndNote);
     // Leave the window and come back, twice.
     for (int i = 0; i < 2; ++i) {
         QWidget other;
@@ -142,11 +149,12 @@ TEST_F(StartupTest, TheInformationDialogOpensOnlyAtTheFirstActivation) {
         mainWindow->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
     }
-    QTest::qWait(100);
-    EXPECT_EQ(opened, 0);
-
-    menuItem("Programminfo1").trigger();  // F2 still opens it
-    EXPECT_EQ(opened, 1);
+    QTimer::singleShot(0, mainWindow.get(), [&] {
+        f2Chosen = true;
+        menuItem("Programminfo1").trigger();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000)) << "F2 opened no dialog";
+    EXPECT_EQ(opened, QStringList{QStringLiteral("after F2: Programminfo")});
 }
 
 enum class Answer { YesByEnter, NoByClick, Escape, BoxClosed };
