@@ -5,6 +5,7 @@
 #include "highscore/qt_highscore_dialogs.h"
 #include "platform/display_opening.h"
 #include "platform/scaled_bitmap.h"
+#include "platform/session_bus.h"
 #include "platform/session_end.h"
 #include "ui/fitting_scale.h"
 #include "ui/qt_help_viewer.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     using namespace duzuverezur;
+    UseOnlyARunningSessionBus();
     // Whole scale factors keep the pixel pictures crisp on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     BeginOpeningTheDisplay();
