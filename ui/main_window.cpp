@@ -66,7 +66,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         close = duzuverezur::MessageDlg(MessageType::Confirmation, QStringLiteral("Programm beenden?"),
                                         MessageButtons::YesNo) == ModalResult::Yes;
         if (close) {
-            help_.HelpCommand(HELP_QUIT, 0);
+            help_.Close();
         }
     });
     if (!close) {

@@ -19,15 +19,16 @@ public:
 
 class RecordingHelpViewer final : public HelpViewer {
 public:
+    enum class Request { ShowContents, Close };
     struct Call {
-        QWidget* owner;
+        Request request;
+        QWidget* owner = nullptr;
         QString file;
-        int command;
-        int data;
     };
-    void WinHelp(QWidget* owner, const QString& file, int command, int data) override {
-        calls.push_back({owner, file, command, data});
+    void ShowContents(QWidget* owner, const QString& file) override {
+        calls.push_back({Request::ShowContents, owner, file});
     }
+    void Close() override { calls.push_back({Request::Close, nullptr, QString()}); }
     std::vector<Call> calls;
 };
 

@@ -67,13 +67,13 @@ TEST_P(HelpCandidateTest, IsShownOnlyWhenItIsAnHtmlPageInUtf8) {
     QtHelpViewer viewer;
     QElapsedTimer timer;
     timer.start();
-    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_CONTENTS, 0);
+    viewer.ShowContents(&owner, QStringLiteral("RUR.HLP"));
     EXPECT_LT(timer.elapsed(), 3000) << "F1 kept the game waiting";
     auto* window = qobject_cast<QTextBrowser*>(viewer.window());
     ASSERT_TRUE(window);
     const QString expected = GetParam().taken ? PlainTextOf(QString::fromUtf8(OwnPage)) : BuiltInHelpText();
     EXPECT_EQ(window->toPlainText(), expected);
-    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_QUIT, 0);
+    viewer.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(

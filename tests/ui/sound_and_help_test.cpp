@@ -79,13 +79,13 @@ protected:
     }
 };
 
-TEST_F(HelpTest, F1GivesTheContentsCommandForTheHelpFileWithTheWindowAsOwner) {
+TEST_F(HelpTest, F1ShowsTheContentsOfTheHelpFileWithTheWindowAsOwner) {
     Open();
     choose("Neu1");
     const GameCounters running = mainWindow->game().counters();
     press(Qt::Key_F1);
     ASSERT_EQ(helpViewer.calls.size(), 1u);
-    EXPECT_EQ(helpViewer.calls[0].command, HELP_CONTENTS);
+    EXPECT_EQ(helpViewer.calls[0].request, testing::RecordingHelpViewer::Request::ShowContents);
     EXPECT_EQ(helpViewer.calls[0].file, QStringLiteral("RUR.HLP"));
     EXPECT_EQ(helpViewer.calls[0].owner, mainWindow.get());
     EXPECT_EQ(mainWindow->game().counters(), running);
@@ -112,7 +112,7 @@ TEST_F(HelpTest, TheViewerShowsTheFileFromTheWorkingDirectoryBesideTheGame) {
     QWidget owner;
     owner.show();
     QtHelpViewer viewer;
-    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_CONTENTS, 0);
+    viewer.ShowContents(&owner, QStringLiteral("RUR.HLP"));
     auto* window = qobject_cast<QTextBrowser*>(viewer.window());
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
@@ -120,10 +120,10 @@ TEST_F(HelpTest, TheViewerShowsTheFileFromTheWorkingDirectoryBesideTheGame) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the game goes on beside the help";
     EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Hilfe aus dem Arbeitsverzeichnis")));
 
-    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_CONTENTS, 0);
+    viewer.ShowContents(&owner, QStringLiteral("RUR.HLP"));
     EXPECT_EQ(viewer.window(), window) << "a second request raises the same window";
 
-    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_QUIT, 0);
+    viewer.Close();
     QTest::qWait(0);
     EXPECT_EQ(viewer.window(), nullptr);
 }
@@ -131,11 +131,11 @@ TEST_F(HelpTest, TheViewerShowsTheFileFromTheWorkingDirectoryBesideTheGame) {
 TEST_F(HelpTest, TheViewerSaysSoWhenThereIsNoHelpFile) {
     QWidget owner;
     QtHelpViewer viewer;
-    viewer.WinHelp(&owner, QStringLiteral("FEHLT.HLP"), HELP_CONTENTS, 0);
+    viewer.ShowContents(&owner, QStringLiteral("FEHLT.HLP"));
     auto* window = qobject_cast<QTextBrowser*>(viewer.window());
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("„FEHLT.HLP“ wurde")));
-    viewer.WinHelp(&owner, QStringLiteral("FEHLT.HLP"), HELP_QUIT, 0);
+    viewer.Close();
 }
 
 TEST(HelpSearch, LooksInTheWorkingDirectoryFirstThenBesideTheProgram) {
@@ -149,7 +149,8 @@ TEST(HelpSearch, LooksInTheWorkingDirectoryFirstThenBesideTheProgram) {
 TEST(ApplicationHelp, DoesNothingWhileNoHelpFileIsNamed) {
     testing::RecordingHelpViewer viewer;
     ApplicationHelp help(viewer);
-    help.HelpCommand(HELP_CONTENTS, 0);
+    help.ShowContents();
+    help.Close();
     EXPECT_TRUE(viewer.calls.empty());
 }
 
