@@ -15,12 +15,12 @@ Scoring ScoringFor(std::int32_t budget) {
     }
 }
 
-MoveResult Game::SlotReleased(SlotCode code, MouseButton button) {
-    return FollowMove(duzuverezur::SlotReleased(board_, counters_, code, button));
+MoveResult Game::ClickSlot(SlotCode code, MouseButton button) {
+    return FollowMove(SlotReleased(board_, counters_, code, button));
 }
 
-MoveResult Game::SwivelReleased(SwivelCode code, MouseButton button) {
-    return FollowMove(duzuverezur::SwivelReleased(board_, counters_, code, button));
+MoveResult Game::ClickSwivel(SwivelCode code, MouseButton button) {
+    return FollowMove(SwivelReleased(board_, counters_, code, button));
 }
 
 MoveResult Game::FollowMove(MoveResult result) {

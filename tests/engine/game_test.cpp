@@ -30,7 +30,7 @@ protected:
     }
 
     void WinRound() {
-        ASSERT_EQ(game.SwivelReleased(11, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
+        ASSERT_EQ(game.ClickSwivel(11, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
     }
 
     // Exchanges the cells at a swivel until the round ends. A round that outlasts its budget is
@@ -38,7 +38,7 @@ protected:
     MoveResult PlayUntilRoundEnds(SwivelCode swivel) {
         MoveResult result;
         for (std::int32_t move = 0; move < game.counters().MoveBudget; ++move) {
-            result = game.SwivelReleased(swivel, MouseButton::Left);
+            result = game.ClickSwivel(swivel, MouseButton::Left);
             if (result.Outcome != RoundOutcome::NoOutcome) {
                 return result;
             }
@@ -50,9 +50,9 @@ protected:
     // Breaks cells (1,1) and (1,2), then spends all but the last move on cell exchanges that
     // keep the other fourteen cells solved.
     void BreakOnePairAndSpendAllButOneMove() {
-        game.SlotReleased(112, MouseButton::Left);
+        game.ClickSlot(112, MouseButton::Left);
         for (std::int32_t move = 0; move < game.counters().MoveBudget && game.counters().MovesLeft > 1; ++move) {
-            ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
+            ASSERT_EQ(game.ClickSwivel(33, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
         }
         ASSERT_EQ(game.counters().MovesLeft, 1);
         ASSERT_EQ(AllSolved(game.board()), 14);
@@ -60,7 +60,7 @@ protected:
 
     void LoseRound() {
         BreakOnePairAndSpendAllButOneMove();
-        ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
+        ASSERT_EQ(game.ClickSwivel(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
     }
 
     // The calls without the pictures of cell exchanges, whose slots depend on the deal's diagonals.
@@ -149,9 +149,9 @@ TEST_F(GameTest, ChoosingTheMarkedDifficultyDuringAGameStillAsks) {
 // points, sound, message and the next deal at the same lives.
 TEST_F(GameTest, AWinningMoveShowsCuePicturesAndCounterThenTheWinAddsPointsAndDealsAgain) {
     StartGame(BudgetSchwer);
-    ASSERT_EQ(game.SlotReleased(112, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);  // broken
+    ASSERT_EQ(game.ClickSlot(112, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);  // broken
     host.Clear();
-    const MoveResult result = game.SlotReleased(112, MouseButton::Left);  // mended, 48 left
+    const MoveResult result = game.ClickSlot(112, MouseButton::Left);  // mended, 48 left
     EXPECT_EQ(result.Outcome, RoundOutcome::RoundWon);
     EXPECT_EQ(host.calls, (Calls{"playwave Change", "ShowMove ExchangeSlot 112 124", "ShowMovesLeft 48",
                                  "playwave Sieg", "ShowScore 7400", WonMessage, "ShowMovesLeft 50", "ShowBoard"}));
@@ -177,7 +177,7 @@ TEST_F(GameTest, FreeAndRefusedMovesShowOnlyTheirCuesAndPictures) {
     StartGame();
     for (const Case& c : cases) {
         host.Clear();
-        const MoveResult result = c.swivel ? game.SwivelReleased(c.code, c.button) : game.SlotReleased(c.code, c.button);
+        const MoveResult result = c.swivel ? game.ClickSwivel(c.code, c.button) : game.ClickSlot(c.code, c.button);
         EXPECT_EQ(host.calls, c.calls) << c.code << " button " << static_cast<int>(c.button);
         EXPECT_FALSE(result.MoveCounted);
     }
@@ -197,12 +197,12 @@ TEST_P(ScoringTest, PaysByBudgetForWinsAndForSolvedCellsOfLostRounds) {
     const auto [budget, movesLeftAtWin, winPoints, lostPoints] = GetParam();
     StartGame(budget);
     // Break one pair, spend moves on cell exchanges elsewhere, and mend the pair with the last.
-    game.SlotReleased(112, MouseButton::Left);
+    game.ClickSlot(112, MouseButton::Left);
     for (int used = 2; used < budget - movesLeftAtWin; ++used) {
-        game.SlotReleased(444, MouseButton::Right);  // free: wastes nothing
-        ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
+        game.ClickSlot(444, MouseButton::Right);  // free: wastes nothing
+        ASSERT_EQ(game.ClickSwivel(33, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
     }
-    ASSERT_EQ(game.SlotReleased(112, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
+    ASSERT_EQ(game.ClickSlot(112, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
     EXPECT_EQ(game.counters().Score, winPoints);
     LoseRound();
     EXPECT_EQ(game.counters().Score, winPoints + lostPoints);
@@ -223,7 +223,7 @@ TEST_F(GameTest, ALostRoundWithLivesLeftCostsALifeAndDealsAgain) {
     StartGame(BudgetMittel);
     BreakOnePairAndSpendAllButOneMove();
     host.Clear();
-    ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
+    ASSERT_EQ(game.ClickSwivel(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
     EXPECT_EQ(CallsWithoutCellExchangePictures(),
               (Calls{"playwave Change", "ShowMovesLeft 0", "ShowScore 700", "ShowLives 4", "playwave Verloren",
                      LostRoundMessage, "ShowMovesLeft 60", "ShowBoard"}));
@@ -233,7 +233,7 @@ TEST_F(GameTest, ALostRoundWithLivesLeftCostsALifeAndDealsAgain) {
 TEST_F(GameTest, ARoundLostWithNoSolvedCellAddsNothingButCostsALife) {
     StartGame(BudgetSchwer);
     // Break every cell: turning a solved cell changes nothing, so exchange across all rows.
-    for (const SlotCode code : {112, 132, 212, 232, 312, 332, 412, 432}) game.SlotReleased(code, MouseButton::Left);
+    for (const SlotCode code : {112, 132, 212, 232, 312, 332, 412, 432}) game.ClickSlot(code, MouseButton::Left);
     ASSERT_EQ(AllSolved(game.board()), 0);
     ASSERT_EQ(PlayUntilRoundEnds(11).Outcome, RoundOutcome::RoundLost);
     EXPECT_EQ(game.counters().Score, 0);
@@ -254,7 +254,7 @@ TEST_F(GameTest, TheFifthLostRoundEndsTheGameAndHandsTheScoreOverAfterwards) {
 
     BreakOnePairAndSpendAllButOneMove();
     host.Clear();
-    ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
+    ASSERT_EQ(game.ClickSwivel(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
 
     const std::int32_t score = 1300 + 59 * 40 + 5 * 14 * 50;
     EXPECT_EQ(CallsWithoutCellExchangePictures(),
@@ -269,8 +269,8 @@ TEST_F(GameTest, TheFifthLostRoundEndsTheGameAndHandsTheScoreOverAfterwards) {
     EXPECT_EQ(game.board(), *boardAtGameOver) << "no new deal after the game";
 
     host.Clear();
-    EXPECT_EQ(game.SlotReleased(212, MouseButton::Left), MoveResult{});
-    EXPECT_EQ(game.SwivelReleased(22, MouseButton::Middle), MoveResult{});
+    EXPECT_EQ(game.ClickSlot(212, MouseButton::Left), MoveResult{});
+    EXPECT_EQ(game.ClickSwivel(22, MouseButton::Middle), MoveResult{});
     game.NewGame();
     EXPECT_EQ(host.calls, (Calls{"ShowLives 5", "ShowScore 0", "ShowMovesLeft 60", "ShowBoard"}));
 }

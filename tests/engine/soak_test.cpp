@@ -184,8 +184,8 @@ TEST(SoakTest, AMillionRandomReleasesKeepEveryPositionPlayable) {
             } else {
                 // A lost game ignores the board, swivels included.
                 const auto button = static_cast<MouseButton>(pick() % 3);
-                const MoveResult result = pick() % 2 ? game.SwivelReleased(RandomSwivelCode(pick), button)
-                                                     : game.SlotReleased(RandomSlotCode(pick), button);
+                const MoveResult result = pick() % 2 ? game.ClickSwivel(RandomSwivelCode(pick), button)
+                                                     : game.ClickSlot(RandomSlotCode(pick), button);
                 ASSERT_TRUE(result == MoveResult{}) << "a release after the game was lost had an effect";
                 ASSERT_EQ(game.counters(), before);
                 ASSERT_TRUE(game.board() == boardBefore);
@@ -195,7 +195,7 @@ TEST(SoakTest, AMillionRandomReleasesKeepEveryPositionPlayable) {
             const bool onSwivel = pick() % 3 == 0;
             const std::int32_t code = onSwivel ? RandomSwivelCode(pick) : RandomSlotCode(pick);
             host.afterMove.reset();
-            const MoveResult result = onSwivel ? game.SwivelReleased(code, button) : game.SlotReleased(code, button);
+            const MoveResult result = onSwivel ? game.ClickSwivel(code, button) : game.ClickSlot(code, button);
             ASSERT_EQ(host.afterMove.has_value(), result.Kind != MoveKind::NoMove) << "at step " << step;
             // A release that moved nothing ends no round, so the game is still where it left it.
             const AfterMove moved = host.afterMove.value_or(AfterMove{game.counters(), game.board()});
