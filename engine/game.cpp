@@ -4,6 +4,7 @@
 
 #include "engine/deal.h"
 #include "engine/game_texts.h"
+#include "engine/sound_cues.h"
 
 namespace duzuverezur {
 
@@ -81,7 +82,7 @@ void Game::Gewonnen() {
     const Scoring scoring = ScoringFor(counters_.MoveBudget);
     counters_.Score += scoring.winBonus;
     counters_.Score += counters_.MovesLeft * scoring.perMoveLeft;
-    host_.playwave("Sieg");
+    host_.playwave(CueSieg);
     host_.ShowScore(counters_.Score);
     host_.MessageDlg(MessageType::Information, texts::RoundWon, MessageButtons::Ok);
     SetPuzzle();
@@ -93,12 +94,12 @@ void Game::Vergeigt() {
     counters_.Lives -= 1;
     host_.ShowLives(counters_.Lives);
     if (counters_.Lives > 0) {
-        host_.playwave("Verloren");
+        host_.playwave(CueVerloren);
         host_.MessageDlg(MessageType::Information, texts::RoundLost, MessageButtons::Ok);
         SetPuzzle();
         return;
     }
-    host_.playwave("Loose");
+    host_.playwave(CueLoose);
     host_.MessageDlg(MessageType::Information,
                      texts::GameLostBefore + std::to_string(counters_.Score) + texts::GameLostAfter,
                      MessageButtons::Ok);

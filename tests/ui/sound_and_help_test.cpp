@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include "engine/sound_cues.h"
 #include "tests/support/main_window_fixture.h"
 #include "ui/application_help.h"
 #include "ui/qt_help_viewer.h"
@@ -24,8 +25,9 @@ TEST(SoundNames, FindTheirResourceWhateverTheirCase) {
     EXPECT_EQ(SoundResourceName("klick"), QStringLiteral("KLICK"));
     EXPECT_EQ(SoundResourceName("Change"), QStringLiteral("CHANGE"));
     EXPECT_EQ(SoundResourceName("LOOSE"), QStringLiteral("LOOSE"));
-    for (const char* name : {"CHANGE", "FEHLER", "KLICK", "TURN", "SIEG", "VERLOREN", "LOOSE"}) {
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)))) << name;
+    const SoundEffects effects;
+    for (const std::string_view cue : SoundCues) {
+        EXPECT_FALSE(effects.Samples(cue).isEmpty()) << cue << " has no sound to play";
     }
 }
 
