@@ -51,8 +51,7 @@ void Game::SetPuzzle() {
 
 void Game::NewGame() {
     if (counters_.GameRunning &&
-        host_.MessageDlg(MessageType::Confirmation, texts::AbandonGameQuestion, MessageButtons::YesNo) !=
-            ModalResult::Yes) {
+        host_.AskQuestion(MessageType::Confirmation, texts::AbandonGameQuestion) != DialogAnswer::Yes) {
         return;
     }
     counters_.Lives = LivesPerGame;
@@ -66,8 +65,7 @@ void Game::NewGame() {
 void Game::SetDifficulty(std::int32_t budget) {
     const bool wasRunning = counters_.GameRunning;
     if (wasRunning &&
-        host_.MessageDlg(MessageType::Warning, texts::ChangeDifficultyWarning, MessageButtons::YesNo) !=
-            ModalResult::Yes) {
+        host_.AskQuestion(MessageType::Warning, texts::ChangeDifficultyWarning) != DialogAnswer::Yes) {
         return;
     }
     counters_.MoveBudget = budget;
@@ -84,7 +82,7 @@ void Game::Gewonnen() {
     counters_.Score += counters_.MovesLeft * scoring.perMoveLeft;
     host_.playwave(CueSieg);
     host_.ShowScore(counters_.Score);
-    host_.MessageDlg(MessageType::Information, texts::RoundWon, MessageButtons::Ok);
+    host_.ShowMessage(MessageType::Information, texts::RoundWon);
     SetPuzzle();
 }
 
@@ -95,14 +93,13 @@ void Game::Vergeigt() {
     host_.ShowLives(counters_.Lives);
     if (counters_.Lives > 0) {
         host_.playwave(CueVerloren);
-        host_.MessageDlg(MessageType::Information, texts::RoundLost, MessageButtons::Ok);
+        host_.ShowMessage(MessageType::Information, texts::RoundLost);
         SetPuzzle();
         return;
     }
     host_.playwave(CueLoose);
-    host_.MessageDlg(MessageType::Information,
-                     texts::GameLostBefore + std::to_string(counters_.Score) + texts::GameLostAfter,
-                     MessageButtons::Ok);
+    host_.ShowMessage(MessageType::Information,
+                      texts::GameLostBefore + std::to_string(counters_.Score) + texts::GameLostAfter);
     counters_.GameRunning = false;
     host_.GameOver(counters_.Score);
 }

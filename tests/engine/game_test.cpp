@@ -9,14 +9,14 @@ namespace {
 using Calls = std::vector<std::string>;
 
 const std::string AbandonQuestion =
-    "MessageDlg Confirmation YesNo: Möchten Sie das aktuelle Spiel wirklich abbrechen?";
+    "AskQuestion Confirmation: Möchten Sie das aktuelle Spiel wirklich abbrechen?";
 const std::string DifficultyWarning =
-    "MessageDlg Warning YesNo: Wenn Sie während eines laufenden Spieles den Schwierigkeitsgrad ändern, "
+    "AskQuestion Warning: Wenn Sie während eines laufenden Spieles den Schwierigkeitsgrad ändern, "
     "wird das aktuelle Spiel beendet und ein neues begonnen.\nFortfahren?";
 const std::string WonMessage =
-    "MessageDlg Information Ok: Ridevozid Orezada ist stolz auf Sie. Sie haben diese Runde gemeistert. "
+    "ShowMessage Information: Ridevozid Orezada ist stolz auf Sie. Sie haben diese Runde gemeistert. "
     "Weiter geht's!";
-const std::string LostRoundMessage = "MessageDlg Information Ok: Leider haben Sie diese Spielrunde verloren.";
+const std::string LostRoundMessage = "ShowMessage Information: Leider haben Sie diese Spielrunde verloren.";
 
 // Every deal comes out solved, so a cell exchange wins at once, and breaking one cell pair
 // first lets the budget run out with fourteen solved cells. A release runs the whole road of
@@ -95,14 +95,14 @@ TEST_F(GameTest, NewGameDuringAGameGoesOnlyOnYes) {
     const Board board = game.board();
     host.Clear();
 
-    host.answer = ModalResult::No;
+    host.answer = DialogAnswer::No;
     game.NewGame();
     EXPECT_EQ(host.calls, Calls{AbandonQuestion});
     EXPECT_EQ(game.counters(), before);
     EXPECT_EQ(game.board(), board);
 
     host.Clear();
-    host.answer = ModalResult::Yes;
+    host.answer = DialogAnswer::Yes;
     game.NewGame();
     EXPECT_EQ(host.calls, (Calls{AbandonQuestion, "ShowLives 5", "ShowScore 0", "ShowMovesLeft 70", "ShowBoard"}));
     EXPECT_EQ(game.counters().Score, 0);
@@ -122,14 +122,14 @@ TEST_F(GameTest, ChangingDifficultyDuringAGameWarnsAndOnYesRestartsAtTheNewBudge
     WinRound();
     host.Clear();
 
-    host.answer = ModalResult::No;
+    host.answer = DialogAnswer::No;
     const GameCounters before = game.counters();
     game.SetDifficulty(BudgetSchwer);
     EXPECT_EQ(host.calls, Calls{DifficultyWarning});
     EXPECT_EQ(game.counters(), before);
 
     host.Clear();
-    host.answer = ModalResult::Yes;
+    host.answer = DialogAnswer::Yes;
     game.SetDifficulty(BudgetSchwer);
     EXPECT_EQ(host.calls, (Calls{DifficultyWarning, "ShowDifficulty 50", "ShowLives 5", "ShowScore 0",
                                  "ShowMovesLeft 50", "ShowBoard"}));
@@ -138,7 +138,7 @@ TEST_F(GameTest, ChangingDifficultyDuringAGameWarnsAndOnYesRestartsAtTheNewBudge
 
 TEST_F(GameTest, ChoosingTheMarkedDifficultyDuringAGameStillAsks) {
     StartGame();
-    host.answer = ModalResult::Yes;
+    host.answer = DialogAnswer::Yes;
     game.SetDifficulty(BudgetLeicht);
     ASSERT_FALSE(host.calls.empty());
     EXPECT_EQ(host.calls.front(), DifficultyWarning);
@@ -260,7 +260,7 @@ TEST_F(GameTest, TheFifthLostRoundEndsTheGameAndHandsTheScoreOverAfterwards) {
     EXPECT_EQ(CallsWithoutCellExchangePictures(),
               (Calls{"playwave Change", "ShowMovesLeft 0", "ShowScore " + std::to_string(score), "ShowLives 0",
                      "playwave Loose",
-                                 "MessageDlg Information Ok: Leider haben Sie dieses Spiel verloren. Sie haben "
+                                 "ShowMessage Information: Leider haben Sie dieses Spiel verloren. Sie haben "
                                  "insgesamt " + std::to_string(score) + " Punkte erspielt.",
                                  "GameOver " + std::to_string(score)}));
     ASSERT_TRUE(atGameOver);
@@ -279,7 +279,7 @@ TEST_F(GameTest, AnAbandonedGameNeverReachesTheHighscoreTable) {
     StartGame();
     WinRound();
     LoseRound();
-    host.answer = ModalResult::Yes;
+    host.answer = DialogAnswer::Yes;
     game.NewGame();
     game.SetDifficulty(BudgetSchwer);
     for (const auto& call : host.calls) {

@@ -69,14 +69,9 @@ public:
     }
     void ShowBoard() override { ++deals; }
     void ShowMove(const MoveResult&) override { afterMove = AfterMove{game->counters(), game->board()}; }
-    ModalResult MessageDlg(MessageType, const std::string&, MessageButtons buttons) override {
-        if (buttons == MessageButtons::Ok) return ModalResult::Ok;
-        switch (random_.engine()() % 4) {
-            case 0: return ModalResult::Yes;
-            case 1: return ModalResult::No;
-            case 2: return ModalResult::Cancel;
-            default: return ModalResult::None;  // the box was closed
-        }
+    // One question in four is answered Yes; the others No, by the button, Escape or closing the box.
+    DialogAnswer AskQuestion(MessageType, const std::string&) override {
+        return random_.engine()() % 4 == 0 ? DialogAnswer::Yes : DialogAnswer::No;
     }
     void GameOver(std::int32_t score) override {
         ++gamesOver;

@@ -35,11 +35,11 @@ public:
 // Enters every score under one name, answering the question with Yes.
 class NamingDialogs final : public HighscoreDialogs {
 public:
-    std::string InputQuery(const std::string&, const std::string&, const std::string&) override {
+    std::string AskForText(const std::string&, const std::string&, const std::string&) override {
         ++questions;
         return name;
     }
-    ModalResult MessageDlg(MessageType, const std::string&, MessageButtons) override { return ModalResult::Yes; }
+    DialogAnswer AskQuestion(MessageType, const std::string&) override { return DialogAnswer::Yes; }
     std::string name = "Tester";
     int questions = 0;
 };
