@@ -156,8 +156,8 @@ void BM_Round70(benchmark::State& state) {
         game.NewGame();  // the host agrees to abandon the last one
         MoveResult last;
         for (const Release& release : script) {
-            last = release.swivel ? game.SwivelReleased(release.code, release.button)
-                                  : game.SlotReleased(release.code, release.button);
+            last = release.swivel ? game.ClickSwivel(release.code, release.button)
+                                  : game.ClickSlot(release.code, release.button);
             benchmark::DoNotOptimize(last);
         }
         if (last.Outcome == RoundOutcome::NoOutcome) state.SkipWithError("the round did not end with its budget");

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/sound_cues.h"
 #include "ui/pulse_sound_output.h"
 
 int main(int argc, char** argv) {
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    const char* names[] = {"Change", "Fehler", "Turn", "Change", "klick", "Change"};
+    using namespace duzuverezur;
+    const std::string_view names[] = {CueChange, CueFehler, CueTurn, CueChange, CueKlick, CueChange};
     const int count = std::atoi(argv[2]);
     for (int i = 0; i < count; ++i) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();

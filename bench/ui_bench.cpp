@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/random_source.h"
+#include "engine/sound_cues.h"
 #include "highscore/highscore_file.h"
 #include "platform/picture.h"
 #include "tests/support/modal.h"
@@ -187,11 +188,11 @@ private:
     void Sounds() {
         PulseSoundOutput real;
         const auto first = Clock::now();
-        real.PlaySound("Change");  // the first request finds the sounds and connects to the server
+        real.PlaySound(CueChange);  // the first request finds the sounds and connects to the server
         std::printf("%-34s %8.4f ms (includes connecting)\n", "sound: first request", Milliseconds(Clock::now() - first));
         QTest::qWait(1000);  // the connection is made in the background
         std::vector<double> times;
-        const char* names[] = {"Change", "klick", "Turn", "Fehler"};
+        const std::string_view names[] = {CueChange, CueKlick, CueTurn, CueFehler};
         for (int i = 0; i < samples_; ++i) {
             const auto start = Clock::now();
             real.PlaySound(names[i % 4]);

@@ -4,6 +4,7 @@
 
 #include "engine/deal.h"
 #include "engine/game_texts.h"
+#include "engine/sound_cues.h"
 
 namespace duzuverezur {
 
@@ -15,12 +16,12 @@ Scoring ScoringFor(std::int32_t budget) {
     }
 }
 
-MoveResult Game::SlotReleased(SlotCode code, MouseButton button) {
-    return FollowMove(duzuverezur::SlotReleased(board_, counters_, code, button));
+MoveResult Game::ClickSlot(SlotCode code, MouseButton button) {
+    return FollowMove(SlotReleased(board_, counters_, code, button));
 }
 
-MoveResult Game::SwivelReleased(SwivelCode code, MouseButton button) {
-    return FollowMove(duzuverezur::SwivelReleased(board_, counters_, code, button));
+MoveResult Game::ClickSwivel(SwivelCode code, MouseButton button) {
+    return FollowMove(SwivelReleased(board_, counters_, code, button));
 }
 
 MoveResult Game::FollowMove(MoveResult result) {
@@ -50,8 +51,7 @@ void Game::SetPuzzle() {
 
 void Game::NewGame() {
     if (counters_.GameRunning &&
-        host_.MessageDlg(MessageType::Confirmation, texts::AbandonGameQuestion, MessageButtons::YesNo) !=
-            ModalResult::Yes) {
+        host_.AskQuestion(MessageType::Confirmation, texts::AbandonGameQuestion) != DialogAnswer::Yes) {
         return;
     }
     counters_.Lives = LivesPerGame;
@@ -65,8 +65,7 @@ void Game::NewGame() {
 void Game::SetDifficulty(std::int32_t budget) {
     const bool wasRunning = counters_.GameRunning;
     if (wasRunning &&
-        host_.MessageDlg(MessageType::Warning, texts::ChangeDifficultyWarning, MessageButtons::YesNo) !=
-            ModalResult::Yes) {
+        host_.AskQuestion(MessageType::Warning, texts::ChangeDifficultyWarning) != DialogAnswer::Yes) {
         return;
     }
     counters_.MoveBudget = budget;
@@ -81,9 +80,9 @@ void Game::Gewonnen() {
     const Scoring scoring = ScoringFor(counters_.MoveBudget);
     counters_.Score += scoring.winBonus;
     counters_.Score += counters_.MovesLeft * scoring.perMoveLeft;
-    host_.playwave("Sieg");
+    host_.playwave(CueSieg);
     host_.ShowScore(counters_.Score);
-    host_.MessageDlg(MessageType::Information, texts::RoundWon, MessageButtons::Ok);
+    host_.ShowMessage(MessageType::Information, texts::RoundWon);
     SetPuzzle();
 }
 
@@ -93,15 +92,14 @@ void Game::Vergeigt() {
     counters_.Lives -= 1;
     host_.ShowLives(counters_.Lives);
     if (counters_.Lives > 0) {
-        host_.playwave("Verloren");
-        host_.MessageDlg(MessageType::Information, texts::RoundLost, MessageButtons::Ok);
+        host_.playwave(CueVerloren);
+        host_.ShowMessage(MessageType::Information, texts::RoundLost);
         SetPuzzle();
         return;
     }
-    host_.playwave("Loose");
-    host_.MessageDlg(MessageType::Information,
-                     texts::GameLostBefore + std::to_string(counters_.Score) + texts::GameLostAfter,
-                     MessageButtons::Ok);
+    host_.playwave(CueLoose);
+    host_.ShowMessage(MessageType::Information,
+                      texts::GameLostBefore + std::to_string(counters_.Score) + texts::GameLostAfter);
     counters_.GameRunning = false;
     host_.GameOver(counters_.Score);
 }

@@ -22,11 +22,12 @@ public:
     // Start-up sets the budget without touching the menu, which already marks Leicht.
     void SetMoveBudget(std::int32_t budget) { counters_.MoveBudget = budget; }
 
-    // A release on the board, with everything that follows it, in this order: the cues, the
+    // A click on the board, with everything that follows it, in this order: the cues, the
     // changed pictures, the new moves counter after a costing move, then Gewonnen or Vergeigt
-    // when the round ended. The result is returned once all of that has run.
-    MoveResult SlotReleased(SlotCode code, MouseButton button);
-    MoveResult SwivelReleased(SwivelCode code, MouseButton button);
+    // when the round ended. The move itself is SlotReleased or SwivelReleased; its result is
+    // returned once all of that has run.
+    MoveResult ClickSlot(SlotCode code, MouseButton button);
+    MoveResult ClickSwivel(SwivelCode code, MouseButton button);
 
     void NewGame();
     void SetDifficulty(std::int32_t budget);

@@ -23,7 +23,8 @@ public:
     // moved their symbols, and the swivel in ChangedSwivel. Called only when a move was made.
     virtual void ShowMove(const MoveResult& result) = 0;
     virtual void playwave(std::string_view name) = 0;
-    virtual ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) = 0;
+    virtual void ShowMessage(MessageType type, const std::string& text) = 0;
+    virtual DialogAnswer AskQuestion(MessageType type, const std::string& text) = 0;
     virtual void GameOver(std::int32_t score) = 0;
 };
 

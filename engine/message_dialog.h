@@ -2,10 +2,10 @@
 
 namespace duzuverezur {
 
-// The modal message box the game flow and the highscore entry ask their questions with.
+// The modal message boxes the game flow and the highscore entry speak through: a message with
+// an OK button, or a question with Yes and No.
 enum class MessageType { Warning, Error, Information, Confirmation };
-enum class MessageButtons { Ok, YesNo };
-// The button pressed; any way of closing a box other than its Yes button is not Yes.
-enum class ModalResult { None = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+// The answer to a question; any way of closing its box other than the Yes button is No.
+enum class DialogAnswer { Yes, No };
 
 }  // namespace duzuverezur

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/sound_cues.h"
+
 namespace duzuverezur {
 
 namespace {

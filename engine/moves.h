@@ -16,12 +16,6 @@ enum class RoundOutcome { NoOutcome, RoundWon, RoundLost };
 // a middle button, a release while no game runs).
 enum class MoveKind { NoMove, ExchangeSlot, RotateCell, ExchangeCells, ToggleSwivel };
 
-// Names of the sound cues; they match the sound resources, whose lookup ignores case.
-inline constexpr std::string_view CueChange = "Change";
-inline constexpr std::string_view CueFehler = "Fehler";
-inline constexpr std::string_view CueTurn = "Turn";
-inline constexpr std::string_view CueKlick = "klick";
-
 struct MoveResult {
     MoveKind Kind = MoveKind::NoMove;
     std::vector<std::string_view> Cues;  // to be started in this order

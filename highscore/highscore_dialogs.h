@@ -12,9 +12,9 @@ class HighscoreDialogs {
 public:
     virtual ~HighscoreDialogs() = default;
     // Returns the text entered, or the default when cancelled.
-    virtual std::string InputQuery(const std::string& caption, const std::string& prompt,
+    virtual std::string AskForText(const std::string& caption, const std::string& prompt,
                                    const std::string& defaultText) = 0;
-    virtual ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) = 0;
+    virtual DialogAnswer AskQuestion(MessageType type, const std::string& text) = 0;
 };
 
 }  // namespace duzuverezur

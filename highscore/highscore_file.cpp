@@ -54,9 +54,8 @@ void ReadRecords(PosixFile& file, HighscoreTable& table) {
 
 std::string AskForName(HighscoreDialogs& dialogs) {
     for (;;) {
-        const std::string name = NameForEntry(dialogs.InputQuery(EntryCaption, EntryPrompt, ""));
-        if (dialogs.MessageDlg(MessageType::Confirmation, NameQuestion(name), MessageButtons::YesNo) ==
-            ModalResult::Yes) {
+        const std::string name = NameForEntry(dialogs.AskForText(EntryCaption, EntryPrompt, ""));
+        if (dialogs.AskQuestion(MessageType::Confirmation, NameQuestion(name)) == DialogAnswer::Yes) {
             return name;
         }
     }

@@ -7,15 +7,15 @@
 
 namespace duzuverezur {
 
-std::string QtHighscoreDialogs::InputQuery(const std::string& caption, const std::string& prompt,
+std::string QtHighscoreDialogs::AskForText(const std::string& caption, const std::string& prompt,
                                            const std::string& defaultText) {
-    return InputBox(QString::fromStdString(caption), QString::fromStdString(prompt),
-                    QString::fromStdString(defaultText))
+    return duzuverezur::AskForText(QString::fromStdString(caption), QString::fromStdString(prompt),
+                                   QString::fromStdString(defaultText))
         .toStdString();
 }
 
-ModalResult QtHighscoreDialogs::MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) {
-    return duzuverezur::MessageDlg(type, QString::fromStdString(text), buttons);
+DialogAnswer QtHighscoreDialogs::AskQuestion(MessageType type, const std::string& text) {
+    return duzuverezur::AskQuestion(type, QString::fromStdString(text));
 }
 
 }  // namespace duzuverezur

@@ -7,9 +7,9 @@ namespace duzuverezur {
 // The highscore entry's questions as the program's input box and message box.
 class QtHighscoreDialogs final : public HighscoreDialogs {
 public:
-    std::string InputQuery(const std::string& caption, const std::string& prompt,
+    std::string AskForText(const std::string& caption, const std::string& prompt,
                            const std::string& defaultText) override;
-    ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) override;
+    DialogAnswer AskQuestion(MessageType type, const std::string& text) override;
 };
 
 }  // namespace duzuverezur

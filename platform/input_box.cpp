@@ -11,7 +11,7 @@
 
 namespace duzuverezur {
 
-QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+QString AskForText(const QString& caption, const QString& prompt, const QString& defaultText) {
     QDialog dialog;
     dialog.setWindowTitle(caption);
     dialog.setWindowModality(Qt::ApplicationModal);

@@ -24,27 +24,34 @@ TypeLook LookOf(MessageType type) {
     return {"", QMessageBox::NoIcon};
 }
 
-}  // namespace
-
-ModalResult MessageDlg(MessageType type, const QString& text, MessageButtons buttons) {
+// A box of that type, modal for the whole program, with the text but no buttons yet.
+void PrepareBox(QMessageBox& box, MessageType type, const QString& text) {
     const TypeLook look = LookOf(type);
-    QMessageBox box;
     box.setWindowTitle(QString::fromUtf8(look.caption));
     PrepareMessageBox(box, look.icon, text);
     box.setWindowModality(Qt::ApplicationModal);
-    if (buttons == MessageButtons::Ok) {
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
-        box.exec();
-        return box.clickedButton() == ok ? ModalResult::Ok : ModalResult::Cancel;
-    }
+}
+
+}  // namespace
+
+void ShowMessage(MessageType type, const QString& text) {
+    QMessageBox box;
+    PrepareBox(box, type, text);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+DialogAnswer AskQuestion(MessageType type, const QString& text) {
+    QMessageBox box;
+    PrepareBox(box, type, text);
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
-    return box.clickedButton() == yes ? ModalResult::Yes : ModalResult::No;
+    return box.clickedButton() == yes ? DialogAnswer::Yes : DialogAnswer::No;
 }
 
 }  // namespace duzuverezur

@@ -6,8 +6,10 @@
 
 namespace duzuverezur {
 
-// The modal message box: caption and icon by type, German buttons, centred on the screen.
-// Enter presses OK, or Yes where there is no OK; Escape and closing the box answer No.
-ModalResult MessageDlg(MessageType type, const QString& text, MessageButtons buttons);
+// The modal message boxes: caption and icon by type, German buttons, centred on the screen.
+// A message has OK, which Enter, Escape and closing the box press too.
+void ShowMessage(MessageType type, const QString& text);
+// A question has "Ja" and "Nein": Enter answers Yes; Escape and closing the box answer No.
+DialogAnswer AskQuestion(MessageType type, const QString& text);
 
 }  // namespace duzuverezur

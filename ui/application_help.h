@@ -8,8 +8,8 @@ class QWidget;
 
 namespace duzuverezur {
 
-// The application's help command: passes the command on with the application's help file and
-// the main window as owner, and does nothing while no help file is named. Results are ignored.
+// The application's help: shows the application's help file with the main window as owner, and
+// does nothing while no help file is named; closes the help window again when the game ends.
 class ApplicationHelp {
 public:
     explicit ApplicationHelp(HelpViewer& viewer) : viewer_(viewer) {}
@@ -18,9 +18,15 @@ public:
     const QString& helpFile() const { return helpFile_; }
     void setOwner(QWidget* owner) { owner_ = owner; }
 
-    void HelpCommand(int command, int data) {
+    void ShowContents() {
         if (!helpFile_.isEmpty()) {
-            viewer_.WinHelp(owner_, helpFile_, command, data);
+            viewer_.ShowContents(owner_, helpFile_);
+        }
+    }
+
+    void Close() {
+        if (!helpFile_.isEmpty()) {
+            viewer_.Close();
         }
     }
 

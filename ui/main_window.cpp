@@ -59,10 +59,10 @@ void MainWindow::WindowActivated() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool close = false;
     RunHandler([this, &close] {
-        close = duzuverezur::MessageDlg(MessageType::Confirmation, QStringLiteral("Programm beenden?"),
-                                        MessageButtons::YesNo) == ModalResult::Yes;
+        close = duzuverezur::AskQuestion(MessageType::Confirmation, QStringLiteral("Programm beenden?")) ==
+                DialogAnswer::Yes;
         if (close) {
-            help_.HelpCommand(HELP_QUIT, 0);
+            help_.Close();
         }
     });
     if (!close) {
@@ -91,8 +91,12 @@ void MainWindow::playwave(std::string_view name) {
     }
 }
 
-ModalResult MainWindow::MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) {
-    return duzuverezur::MessageDlg(type, QString::fromStdString(text), buttons);
+void MainWindow::ShowMessage(MessageType type, const std::string& text) {
+    duzuverezur::ShowMessage(type, QString::fromStdString(text));
+}
+
+DialogAnswer MainWindow::AskQuestion(MessageType type, const std::string& text) {
+    return duzuverezur::AskQuestion(type, QString::fromStdString(text));
 }
 
 void MainWindow::GameOver(std::int32_t score) { services_.highscores.EnterHighscore(score, services_.highscoreDialogs); }

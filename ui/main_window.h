@@ -51,7 +51,8 @@ public:
     void ShowBoard() override;
     void ShowMove(const MoveResult& result) override;
     void playwave(std::string_view name) override;
-    ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) override;
+    void ShowMessage(MessageType type, const std::string& text) override;
+    DialogAnswer AskQuestion(MessageType type, const std::string& text) override;
     void GameOver(std::int32_t score) override;
 
 protected:

@@ -18,11 +18,11 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 }  // namespace
 
 void MainWindow::SlotPictureReleased(Picture* sender, Qt::MouseButton button) {
-    RunHandler([&] { game_.SlotReleased(sender->tag(), ToMouseButton(button)); });
+    RunHandler([&] { game_.ClickSlot(sender->tag(), ToMouseButton(button)); });
 }
 
 void MainWindow::SwivelPictureReleased(Picture* sender, Qt::MouseButton button) {
-    RunHandler([&] { game_.SwivelReleased(sender->tag(), ToMouseButton(button)); });
+    RunHandler([&] { game_.ClickSwivel(sender->tag(), ToMouseButton(button)); });
 }
 
 // The pictures trade places the way the symbols did; no symbol is looked up.

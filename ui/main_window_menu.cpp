@@ -102,7 +102,7 @@ void MainWindow::DifficultyChosen(QAction* sender) {
 }
 
 void MainWindow::HelpChosen() {
-    RunHandler([this] { help_.HelpCommand(HELP_CONTENTS, 0); });
+    RunHandler([this] { help_.ShowContents(); });
 }
 
 void MainWindow::ProgramInfoChosen() {

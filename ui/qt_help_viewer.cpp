@@ -19,10 +19,8 @@ QStringList QtHelpViewer::SearchPaths(const QString& helpFile) {
 
 QWidget* QtHelpViewer::window() const { return window_; }
 
-void QtHelpViewer::WinHelp(QWidget* owner, const QString& helpFile, int command, int) {
-    if (command == HELP_CONTENTS) {
-        ShowContents(owner, helpFile);
-    } else if (command == HELP_QUIT && window_) {
+void QtHelpViewer::Close() {
+    if (window_) {
         window_->close();
     }
 }

@@ -21,11 +21,10 @@ void CheckScreenSize() {
     if (ScreenLargeEnough(PrimaryScreenPixels())) {
         return;
     }
-    MessageDlg(MessageType::Error,
-               QStringLiteral("Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von "
-                              "mindestens 800 x 600 Pixel. Bitte ändern Sie zuvor die entsprechenden "
-                              "Einstellungen in der Systemsteuerung."),
-               MessageButtons::Ok);
+    ShowMessage(MessageType::Error,
+                QStringLiteral("Dieses Programm benötigt zur Ausführung eine Bildschirmauflösung von "
+                               "mindestens 800 x 600 Pixel. Bitte ändern Sie zuvor die entsprechenden "
+                               "Einstellungen in der Systemsteuerung."));
     std::exit(0);
 }
 

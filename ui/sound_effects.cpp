@@ -2,6 +2,7 @@
 
 #include <QResource>
 
+#include "engine/sound_cues.h"
 #include "ui/wave_pcm.h"
 
 namespace duzuverezur {
@@ -11,15 +12,16 @@ QString SoundResourceName(std::string_view name) {
 }
 
 SoundEffects::SoundEffects() {
-    for (const char* name : {"CHANGE", "FEHLER", "KLICK", "TURN", "SIEG", "VERLOREN", "LOOSE"}) {
-        const QResource resource(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
+    for (const std::string_view cue : SoundCues) {
+        const QString name = SoundResourceName(cue);
+        const QResource resource(QStringLiteral(":/sounds/%1.wav").arg(name));
         QByteArrayView file(resource.data(), resource.size());
         if (resource.compressionAlgorithm() != QResource::NoCompression) {
             // A QByteArray's bytes stay where they are when the array itself is moved.
             file = unpacked_.emplace_back(resource.uncompressedData());
         }
         if (const auto samples = Wave8BitMonoSamples(file)) {
-            samples_.insert(QString::fromLatin1(name), *samples);
+            samples_.insert(name, *samples);
         }
     }
 }

@@ -102,7 +102,7 @@ TEST(Game, DealsEveryRoundFromTheOneSeedingAndNeverSeedsAgain) {
     deals.push_back(game.board());
     MoveResult result;
     for (std::int32_t move = 0; move < BudgetLeicht && result.Outcome == RoundOutcome::NoOutcome; ++move) {
-        result = game.SwivelReleased(11, MouseButton::Left);  // exchanges cells, draws nothing
+        result = game.ClickSwivel(11, MouseButton::Left);  // exchanges cells, draws nothing
     }
     ASSERT_EQ(result.Outcome, RoundOutcome::RoundLost);  // and the game dealt again
     deals.push_back(game.board());

@@ -9,14 +9,14 @@ namespace {
 using Calls = std::vector<std::string>;
 
 const std::string AbandonQuestion =
-    "MessageDlg Confirmation YesNo: Möchten Sie das aktuelle Spiel wirklich abbrechen?";
+    "AskQuestion Confirmation: Möchten Sie das aktuelle Spiel wirklich abbrechen?";
 const std::string DifficultyWarning =
-    "MessageDlg Warning YesNo: Wenn Sie während eines laufenden Spieles den Schwierigkeitsgrad ändern, "
+    "AskQuestion Warning: Wenn Sie während eines laufenden Spieles den Schwierigkeitsgrad ändern, "
     "wird das aktuelle Spiel beendet und ein neues begonnen.\nFortfahren?";
 const std::string WonMessage =
-    "MessageDlg Information Ok: Ridevozid Orezada ist stolz auf Sie. Sie haben diese Runde gemeistert. "
+    "ShowMessage Information: Ridevozid Orezada ist stolz auf Sie. Sie haben diese Runde gemeistert. "
     "Weiter geht's!";
-const std::string LostRoundMessage = "MessageDlg Information Ok: Leider haben Sie diese Spielrunde verloren.";
+const std::string LostRoundMessage = "ShowMessage Information: Leider haben Sie diese Spielrunde verloren.";
 
 // Every deal comes out solved, so a cell exchange wins at once, and breaking one cell pair
 // first lets the budget run out with fourteen solved cells. A release runs the whole road of
@@ -30,7 +30,7 @@ protected:
     }
 
     void WinRound() {
-        ASSERT_EQ(game.SwivelReleased(11, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
+        ASSERT_EQ(game.ClickSwivel(11, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
     }
 
     // Exchanges the cells at a swivel until the round ends. A round that outlasts its budget is
@@ -38,7 +38,7 @@ protected:
     MoveResult PlayUntilRoundEnds(SwivelCode swivel) {
         MoveResult result;
         for (std::int32_t move = 0; move < game.counters().MoveBudget; ++move) {
-            result = game.SwivelReleased(swivel, MouseButton::Left);
+            result = game.ClickSwivel(swivel, MouseButton::Left);
             if (result.Outcome != RoundOutcome::NoOutcome) {
                 return result;
             }
@@ -50,9 +50,9 @@ protected:
     // Breaks cells (1,1) and (1,2), then spends all but the last move on cell exchanges that
     // keep the other fourteen cells solved.
     void BreakOnePairAndSpendAllButOneMove() {
-        game.SlotReleased(112, MouseButton::Left);
+        game.ClickSlot(112, MouseButton::Left);
         for (std::int32_t move = 0; move < game.counters().MoveBudget && game.counters().MovesLeft > 1; ++move) {
-            ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
+            ASSERT_EQ(game.ClickSwivel(33, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
         }
         ASSERT_EQ(game.counters().MovesLeft, 1);
         ASSERT_EQ(AllSolved(game.board()), 14);
@@ -60,7 +60,7 @@ protected:
 
     void LoseRound() {
         BreakOnePairAndSpendAllButOneMove();
-        ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
+        ASSERT_EQ(game.ClickSwivel(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
     }
 
     // The calls without the pictures of cell exchanges, whose slots depend on the deal's diagonals.
@@ -95,14 +95,14 @@ TEST_F(GameTest, NewGameDuringAGameGoesOnlyOnYes) {
     const Board board = game.board();
     host.Clear();
 
-    host.answer = ModalResult::No;
+    host.answer = DialogAnswer::No;
     game.NewGame();
     EXPECT_EQ(host.calls, Calls{AbandonQuestion});
     EXPECT_EQ(game.counters(), before);
     EXPECT_EQ(game.board(), board);
 
     host.Clear();
-    host.answer = ModalResult::Yes;
+    host.answer = DialogAnswer::Yes;
     game.NewGame();
     EXPECT_EQ(host.calls, (Calls{AbandonQuestion, "ShowLives 5", "ShowScore 0", "ShowMovesLeft 70", "ShowBoard"}));
     EXPECT_EQ(game.counters().Score, 0);
@@ -122,14 +122,14 @@ TEST_F(GameTest, ChangingDifficultyDuringAGameWarnsAndOnYesRestartsAtTheNewBudge
     WinRound();
     host.Clear();
 
-    host.answer = ModalResult::No;
+    host.answer = DialogAnswer::No;
     const GameCounters before = game.counters();
     game.SetDifficulty(BudgetSchwer);
     EXPECT_EQ(host.calls, Calls{DifficultyWarning});
     EXPECT_EQ(game.counters(), before);
 
     host.Clear();
-    host.answer = ModalResult::Yes;
+    host.answer = DialogAnswer::Yes;
     game.SetDifficulty(BudgetSchwer);
     EXPECT_EQ(host.calls, (Calls{DifficultyWarning, "ShowDifficulty 50", "ShowLives 5", "ShowScore 0",
                                  "ShowMovesLeft 50", "ShowBoard"}));
@@ -138,7 +138,7 @@ TEST_F(GameTest, ChangingDifficultyDuringAGameWarnsAndOnYesRestartsAtTheNewBudge
 
 TEST_F(GameTest, ChoosingTheMarkedDifficultyDuringAGameStillAsks) {
     StartGame();
-    host.answer = ModalResult::Yes;
+    host.answer = DialogAnswer::Yes;
     game.SetDifficulty(BudgetLeicht);
     ASSERT_FALSE(host.calls.empty());
     EXPECT_EQ(host.calls.front(), DifficultyWarning);
@@ -149,9 +149,9 @@ TEST_F(GameTest, ChoosingTheMarkedDifficultyDuringAGameStillAsks) {
 // points, sound, message and the next deal at the same lives.
 TEST_F(GameTest, AWinningMoveShowsCuePicturesAndCounterThenTheWinAddsPointsAndDealsAgain) {
     StartGame(BudgetSchwer);
-    ASSERT_EQ(game.SlotReleased(112, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);  // broken
+    ASSERT_EQ(game.ClickSlot(112, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);  // broken
     host.Clear();
-    const MoveResult result = game.SlotReleased(112, MouseButton::Left);  // mended, 48 left
+    const MoveResult result = game.ClickSlot(112, MouseButton::Left);  // mended, 48 left
     EXPECT_EQ(result.Outcome, RoundOutcome::RoundWon);
     EXPECT_EQ(host.calls, (Calls{"playwave Change", "ShowMove ExchangeSlot 112 124", "ShowMovesLeft 48",
                                  "playwave Sieg", "ShowScore 7400", WonMessage, "ShowMovesLeft 50", "ShowBoard"}));
@@ -177,7 +177,7 @@ TEST_F(GameTest, FreeAndRefusedMovesShowOnlyTheirCuesAndPictures) {
     StartGame();
     for (const Case& c : cases) {
         host.Clear();
-        const MoveResult result = c.swivel ? game.SwivelReleased(c.code, c.button) : game.SlotReleased(c.code, c.button);
+        const MoveResult result = c.swivel ? game.ClickSwivel(c.code, c.button) : game.ClickSlot(c.code, c.button);
         EXPECT_EQ(host.calls, c.calls) << c.code << " button " << static_cast<int>(c.button);
         EXPECT_FALSE(result.MoveCounted);
     }
@@ -197,12 +197,12 @@ TEST_P(ScoringTest, PaysByBudgetForWinsAndForSolvedCellsOfLostRounds) {
     const auto [budget, movesLeftAtWin, winPoints, lostPoints] = GetParam();
     StartGame(budget);
     // Break one pair, spend moves on cell exchanges elsewhere, and mend the pair with the last.
-    game.SlotReleased(112, MouseButton::Left);
+    game.ClickSlot(112, MouseButton::Left);
     for (int used = 2; used < budget - movesLeftAtWin; ++used) {
-        game.SlotReleased(444, MouseButton::Right);  // free: wastes nothing
-        ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
+        game.ClickSlot(444, MouseButton::Right);  // free: wastes nothing
+        ASSERT_EQ(game.ClickSwivel(33, MouseButton::Left).Outcome, RoundOutcome::NoOutcome);
     }
-    ASSERT_EQ(game.SlotReleased(112, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
+    ASSERT_EQ(game.ClickSlot(112, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
     EXPECT_EQ(game.counters().Score, winPoints);
     LoseRound();
     EXPECT_EQ(game.counters().Score, winPoints + lostPoints);
@@ -223,7 +223,7 @@ TEST_F(GameTest, ALostRoundWithLivesLeftCostsALifeAndDealsAgain) {
     StartGame(BudgetMittel);
     BreakOnePairAndSpendAllButOneMove();
     host.Clear();
-    ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
+    ASSERT_EQ(game.ClickSwivel(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
     EXPECT_EQ(CallsWithoutCellExchangePictures(),
               (Calls{"playwave Change", "ShowMovesLeft 0", "ShowScore 700", "ShowLives 4", "playwave Verloren",
                      LostRoundMessage, "ShowMovesLeft 60", "ShowBoard"}));
@@ -233,7 +233,7 @@ TEST_F(GameTest, ALostRoundWithLivesLeftCostsALifeAndDealsAgain) {
 TEST_F(GameTest, ARoundLostWithNoSolvedCellAddsNothingButCostsALife) {
     StartGame(BudgetSchwer);
     // Break every cell: turning a solved cell changes nothing, so exchange across all rows.
-    for (const SlotCode code : {112, 132, 212, 232, 312, 332, 412, 432}) game.SlotReleased(code, MouseButton::Left);
+    for (const SlotCode code : {112, 132, 212, 232, 312, 332, 412, 432}) game.ClickSlot(code, MouseButton::Left);
     ASSERT_EQ(AllSolved(game.board()), 0);
     ASSERT_EQ(PlayUntilRoundEnds(11).Outcome, RoundOutcome::RoundLost);
     EXPECT_EQ(game.counters().Score, 0);
@@ -254,13 +254,13 @@ TEST_F(GameTest, TheFifthLostRoundEndsTheGameAndHandsTheScoreOverAfterwards) {
 
     BreakOnePairAndSpendAllButOneMove();
     host.Clear();
-    ASSERT_EQ(game.SwivelReleased(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
+    ASSERT_EQ(game.ClickSwivel(33, MouseButton::Left).Outcome, RoundOutcome::RoundLost);
 
     const std::int32_t score = 1300 + 59 * 40 + 5 * 14 * 50;
     EXPECT_EQ(CallsWithoutCellExchangePictures(),
               (Calls{"playwave Change", "ShowMovesLeft 0", "ShowScore " + std::to_string(score), "ShowLives 0",
                      "playwave Loose",
-                                 "MessageDlg Information Ok: Leider haben Sie dieses Spiel verloren. Sie haben "
+                                 "ShowMessage Information: Leider haben Sie dieses Spiel verloren. Sie haben "
                                  "insgesamt " + std::to_string(score) + " Punkte erspielt.",
                                  "GameOver " + std::to_string(score)}));
     ASSERT_TRUE(atGameOver);
@@ -269,8 +269,8 @@ TEST_F(GameTest, TheFifthLostRoundEndsTheGameAndHandsTheScoreOverAfterwards) {
     EXPECT_EQ(game.board(), *boardAtGameOver) << "no new deal after the game";
 
     host.Clear();
-    EXPECT_EQ(game.SlotReleased(212, MouseButton::Left), MoveResult{});
-    EXPECT_EQ(game.SwivelReleased(22, MouseButton::Middle), MoveResult{});
+    EXPECT_EQ(game.ClickSlot(212, MouseButton::Left), MoveResult{});
+    EXPECT_EQ(game.ClickSwivel(22, MouseButton::Middle), MoveResult{});
     game.NewGame();
     EXPECT_EQ(host.calls, (Calls{"ShowLives 5", "ShowScore 0", "ShowMovesLeft 60", "ShowBoard"}));
 }
@@ -279,7 +279,7 @@ TEST_F(GameTest, AnAbandonedGameNeverReachesTheHighscoreTable) {
     StartGame();
     WinRound();
     LoseRound();
-    host.answer = ModalResult::Yes;
+    host.answer = DialogAnswer::Yes;
     game.NewGame();
     game.SetDifficulty(BudgetSchwer);
     for (const auto& call : host.calls) {

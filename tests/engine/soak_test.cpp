@@ -69,14 +69,9 @@ public:
     }
     void ShowBoard() override { ++deals; }
     void ShowMove(const MoveResult&) override { afterMove = AfterMove{game->counters(), game->board()}; }
-    ModalResult MessageDlg(MessageType, const std::string&, MessageButtons buttons) override {
-        if (buttons == MessageButtons::Ok) return ModalResult::Ok;
-        switch (random_.engine()() % 4) {
-            case 0: return ModalResult::Yes;
-            case 1: return ModalResult::No;
-            case 2: return ModalResult::Cancel;
-            default: return ModalResult::None;  // the box was closed
-        }
+    // One question in four is answered Yes; the others No, by the button, Escape or closing the box.
+    DialogAnswer AskQuestion(MessageType, const std::string&) override {
+        return random_.engine()() % 4 == 0 ? DialogAnswer::Yes : DialogAnswer::No;
     }
     void GameOver(std::int32_t score) override {
         ++gamesOver;
@@ -184,8 +179,8 @@ TEST(SoakTest, AMillionRandomReleasesKeepEveryPositionPlayable) {
             } else {
                 // A lost game ignores the board, swivels included.
                 const auto button = static_cast<MouseButton>(pick() % 3);
-                const MoveResult result = pick() % 2 ? game.SwivelReleased(RandomSwivelCode(pick), button)
-                                                     : game.SlotReleased(RandomSlotCode(pick), button);
+                const MoveResult result = pick() % 2 ? game.ClickSwivel(RandomSwivelCode(pick), button)
+                                                     : game.ClickSlot(RandomSlotCode(pick), button);
                 ASSERT_TRUE(result == MoveResult{}) << "a release after the game was lost had an effect";
                 ASSERT_EQ(game.counters(), before);
                 ASSERT_TRUE(game.board() == boardBefore);
@@ -195,7 +190,7 @@ TEST(SoakTest, AMillionRandomReleasesKeepEveryPositionPlayable) {
             const bool onSwivel = pick() % 3 == 0;
             const std::int32_t code = onSwivel ? RandomSwivelCode(pick) : RandomSlotCode(pick);
             host.afterMove.reset();
-            const MoveResult result = onSwivel ? game.SwivelReleased(code, button) : game.SlotReleased(code, button);
+            const MoveResult result = onSwivel ? game.ClickSwivel(code, button) : game.ClickSlot(code, button);
             ASSERT_EQ(host.afterMove.has_value(), result.Kind != MoveKind::NoMove) << "at step " << step;
             // A release that moved nothing ends no round, so the game is still where it left it.
             const AfterMove moved = host.afterMove.value_or(AfterMove{game.counters(), game.board()});

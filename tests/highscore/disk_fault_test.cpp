@@ -113,7 +113,7 @@ TEST_F(DiskFault, AFullDiskKeepsTheConfirmedEntry) {
         [this] {
             ScriptedDialogs dialogs;
             dialogs.names = {"Zacharias"};
-            dialogs.answers = {ModalResult::Yes};
+            dialogs.answers = {DialogAnswer::Yes};
             highscores_.EnterHighscore(100, dialogs);
         });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);

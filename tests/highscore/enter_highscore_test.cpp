@@ -29,7 +29,7 @@ protected:
     // Answers the name question once with `name` and Yes.
     void NameIs(std::optional<std::string> name) {
         dialogs_.names.push_back(std::move(name));
-        dialogs_.answers.push_back(ModalResult::Yes);
+        dialogs_.answers.push_back(DialogAnswer::Yes);
     }
     std::string RecordOnPlace(int place) const { return ReadBytes()->substr(260 * (place - 1), 260); }
 
@@ -225,7 +225,7 @@ TEST_F(EnterHighscore, AsksAgainWithAnEmptyInputUntilTheAnswerIsYesAndWritesNoth
     highscores_.EnsureHighscoreFile();
     const std::string before = *ReadBytes();
     dialogs_.names = {"Anna", std::nullopt, "Bert", "Cleo", "Dora"};
-    dialogs_.answers = {ModalResult::No, ModalResult::No, ModalResult::Cancel, ModalResult::None, ModalResult::Yes};
+    dialogs_.answers = {DialogAnswer::No, DialogAnswer::No, DialogAnswer::No, DialogAnswer::No, DialogAnswer::Yes};
     highscores_.EnterHighscore(10, dialogs_);
 
     ASSERT_EQ(dialogs_.calls.size(), 10u);
@@ -237,7 +237,6 @@ TEST_F(EnterHighscore, AsksAgainWithAnEmptyInputUntilTheAnswerIsYesAndWritesNoth
             EXPECT_EQ(call.text, "") << "the input dialog opens empty every time";
         } else {
             EXPECT_EQ(call.type, MessageType::Confirmation);
-            EXPECT_EQ(call.buttons, MessageButtons::YesNo);
         }
     }
     EXPECT_THAT(dialogs_.Questions(),
@@ -252,14 +251,14 @@ TEST_F(EnterHighscore, AsksAgainWithAnEmptyInputUntilTheAnswerIsYesAndWritesNoth
 TEST_F(EnterHighscore, AlternatesInputAndQuestion) {
     highscores_.EnsureHighscoreFile();
     dialogs_.names = {"Anna", "Bert"};
-    dialogs_.answers = {ModalResult::No, ModalResult::Yes};
+    dialogs_.answers = {DialogAnswer::No, DialogAnswer::Yes};
     highscores_.EnterHighscore(10, dialogs_);
     std::vector<DialogCall::Kind> kinds;
     for (const DialogCall& call : dialogs_.calls) {
         kinds.push_back(call.kind);
     }
-    EXPECT_THAT(kinds, ElementsAre(DialogCall::Kind::Input, DialogCall::Kind::Message, DialogCall::Kind::Input,
-                                   DialogCall::Kind::Message));
+    EXPECT_THAT(kinds, ElementsAre(DialogCall::Kind::Input, DialogCall::Kind::Question, DialogCall::Kind::Input,
+                                   DialogCall::Kind::Question));
 }
 
 TEST_F(EnterHighscore, StoresTheEmptyNameWhenCancelledAndConfirmed) {

@@ -39,7 +39,7 @@ TEST_F(InFreshDirectory, OnAFatDiskTheTableIsCreatedAndTakesEntriesThoughTheDisk
     ZoraEnters(onFat);
     ScriptedDialogs dialogs;
     dialogs.names = {"Anna"};
-    dialogs.answers = {ModalResult::Yes};
+    dialogs.answers = {DialogAnswer::Yes};
     onFat.EnterHighscore(200, dialogs);
 
     EXPECT_EQ(ReadBytes("fat/Highscore.hsf"),

@@ -21,7 +21,7 @@ using namespace duzuverezur;
 class WaitingDialogs final : public HighscoreDialogs {
 public:
     explicit WaitingDialogs(std::string name) : name_(std::move(name)) {}
-    std::string InputQuery(const std::string&, const std::string&, const std::string&) override {
+    std::string AskForText(const std::string&, const std::string&, const std::string&) override {
         std::fputs("?", stdout);
         std::fflush(stdout);
         char byte = 0;
@@ -29,7 +29,7 @@ public:
         }
         return name_;
     }
-    ModalResult MessageDlg(MessageType, const std::string&, MessageButtons) override { return ModalResult::Yes; }
+    DialogAnswer AskQuestion(MessageType, const std::string&) override { return DialogAnswer::Yes; }
 
 private:
     std::string name_;

@@ -6,9 +6,9 @@
 
 namespace duzuverezur::testing {
 
-std::string ScriptedDialogs::InputQuery(const std::string& caption, const std::string& prompt,
+std::string ScriptedDialogs::AskForText(const std::string& caption, const std::string& prompt,
                                         const std::string& defaultText) {
-    calls.push_back({DialogCall::Kind::Input, caption, prompt, defaultText, {}, {}, ReadBytes()});
+    calls.push_back({DialogCall::Kind::Input, caption, prompt, defaultText, {}, ReadBytes()});
     if (names.empty()) {
         throw std::logic_error("unscripted input dialog");
     }
@@ -17,12 +17,12 @@ std::string ScriptedDialogs::InputQuery(const std::string& caption, const std::s
     return name.value_or(defaultText);
 }
 
-ModalResult ScriptedDialogs::MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) {
-    calls.push_back({DialogCall::Kind::Message, {}, {}, text, type, buttons, ReadBytes()});
+DialogAnswer ScriptedDialogs::AskQuestion(MessageType type, const std::string& text) {
+    calls.push_back({DialogCall::Kind::Question, {}, {}, text, type, ReadBytes()});
     if (answers.empty()) {
-        throw std::logic_error("unscripted message dialog: " + text);
+        throw std::logic_error("unscripted question: " + text);
     }
-    const ModalResult answer = answers.front();
+    const DialogAnswer answer = answers.front();
     answers.pop_front();
     return answer;
 }
@@ -30,7 +30,7 @@ ModalResult ScriptedDialogs::MessageDlg(MessageType type, const std::string& tex
 std::vector<std::string> ScriptedDialogs::Questions() const {
     std::vector<std::string> questions;
     for (const DialogCall& call : calls) {
-        if (call.kind == DialogCall::Kind::Message) {
+        if (call.kind == DialogCall::Kind::Question) {
             questions.push_back(call.text);
         }
     }

@@ -11,12 +11,11 @@ namespace duzuverezur::testing {
 
 // One question the highscore entry asked, with the file as it stood at that moment.
 struct DialogCall {
-    enum class Kind { Input, Message } kind;
-    std::string caption;  // input: caption; message: unused
-    std::string prompt;   // input: prompt; message: unused
-    std::string text;     // input: default; message: the question
+    enum class Kind { Input, Question } kind;
+    std::string caption;  // input: caption; question: unused
+    std::string prompt;   // input: prompt; question: unused
+    std::string text;     // input: default; question: the question
     MessageType type = MessageType::Information;
-    MessageButtons buttons = MessageButtons::Ok;
     std::optional<std::string> fileAtCall;
 };
 
@@ -26,12 +25,12 @@ class ScriptedDialogs final : public HighscoreDialogs {
 public:
     // nullopt cancels the input dialog.
     std::deque<std::optional<std::string>> names;
-    std::deque<ModalResult> answers;
+    std::deque<DialogAnswer> answers;
     std::vector<DialogCall> calls;
 
-    std::string InputQuery(const std::string& caption, const std::string& prompt,
+    std::string AskForText(const std::string& caption, const std::string& prompt,
                            const std::string& defaultText) override;
-    ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) override;
+    DialogAnswer AskQuestion(MessageType type, const std::string& text) override;
 
     std::vector<std::string> Questions() const;
 };

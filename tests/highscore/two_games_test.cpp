@@ -54,11 +54,11 @@ class AnsweringDialogs final : public HighscoreDialogs {
 public:
     AnsweringDialogs(std::string name, std::function<void()> atTheName)
         : name_(std::move(name)), atTheName_(std::move(atTheName)) {}
-    std::string InputQuery(const std::string&, const std::string&, const std::string&) override {
+    std::string AskForText(const std::string&, const std::string&, const std::string&) override {
         atTheName_();
         return name_;
     }
-    ModalResult MessageDlg(MessageType, const std::string&, MessageButtons) override { return ModalResult::Yes; }
+    DialogAnswer AskQuestion(MessageType, const std::string&) override { return DialogAnswer::Yes; }
 
 private:
     std::string name_;

@@ -17,7 +17,7 @@ inline const std::string FiveEntriesAfterZora = Record("Zora", 100) + Record("An
 inline void ZoraEnters(HighscoreFile& highscores) {
     ScriptedDialogs dialogs;
     dialogs.names = {"Zora"};
-    dialogs.answers = {ModalResult::Yes};
+    dialogs.answers = {DialogAnswer::Yes};
     highscores.EnterHighscore(100, dialogs);
 }
 

@@ -57,9 +57,13 @@ void RecordingHost::ShowMove(const MoveResult& result) {
     Record(std::move(call));
 }
 
-ModalResult RecordingHost::MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) {
-    Record("MessageDlg " + TypeName(type) + (buttons == MessageButtons::YesNo ? " YesNo: " : " Ok: ") + text);
-    return buttons == MessageButtons::Ok ? ModalResult::Ok : answer;
+void RecordingHost::ShowMessage(MessageType type, const std::string& text) {
+    Record("ShowMessage " + TypeName(type) + ": " + text);
+}
+
+DialogAnswer RecordingHost::AskQuestion(MessageType type, const std::string& text) {
+    Record("AskQuestion " + TypeName(type) + ": " + text);
+    return answer;
 }
 
 void RecordingHost::GameOver(std::int32_t score) {

@@ -80,9 +80,8 @@ public:
     void ShowBoard() override {}
     void ShowMove(const MoveResult&) override {}
     void playwave(std::string_view) override {}
-    ModalResult MessageDlg(MessageType, const std::string&, MessageButtons buttons) override {
-        return buttons == MessageButtons::Ok ? ModalResult::Ok : ModalResult::Yes;
-    }
+    void ShowMessage(MessageType, const std::string&) override {}
+    DialogAnswer AskQuestion(MessageType, const std::string&) override { return DialogAnswer::Yes; }
     void GameOver(std::int32_t) override {}
 };
 
@@ -97,13 +96,14 @@ public:
     void ShowBoard() override { Record("ShowBoard"); }
     void ShowMove(const MoveResult& result) override;
     void playwave(std::string_view name) override { Record("playwave " + std::string(name)); }
-    ModalResult MessageDlg(MessageType type, const std::string& text, MessageButtons buttons) override;
+    void ShowMessage(MessageType type, const std::string& text) override;
+    DialogAnswer AskQuestion(MessageType type, const std::string& text) override;
     void GameOver(std::int32_t score) override;
 
     // Called with the final score after GameOver is recorded, for a test to look at the game then.
     std::function<void(std::int32_t)> onGameOver;
 
-    ModalResult answer = ModalResult::Yes;
+    DialogAnswer answer = DialogAnswer::Yes;
     std::vector<std::string> calls;
 
     void Clear() { calls.clear(); }

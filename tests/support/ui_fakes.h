@@ -19,26 +19,27 @@ public:
 
 class RecordingHelpViewer final : public HelpViewer {
 public:
+    enum class Request { ShowContents, Close };
     struct Call {
-        QWidget* owner;
+        Request request;
+        QWidget* owner = nullptr;
         QString file;
-        int command;
-        int data;
     };
-    void WinHelp(QWidget* owner, const QString& file, int command, int data) override {
-        calls.push_back({owner, file, command, data});
+    void ShowContents(QWidget* owner, const QString& file) override {
+        calls.push_back({Request::ShowContents, owner, file});
     }
+    void Close() override { calls.push_back({Request::Close, nullptr, QString()}); }
     std::vector<Call> calls;
 };
 
 // Enters every score under one name, answering the question with Yes.
 class NamingDialogs final : public HighscoreDialogs {
 public:
-    std::string InputQuery(const std::string&, const std::string&, const std::string&) override {
+    std::string AskForText(const std::string&, const std::string&, const std::string&) override {
         ++questions;
         return name;
     }
-    ModalResult MessageDlg(MessageType, const std::string&, MessageButtons) override { return ModalResult::Yes; }
+    DialogAnswer AskQuestion(MessageType, const std::string&) override { return DialogAnswer::Yes; }
     std::string name = "Tester";
     int questions = 0;
 };

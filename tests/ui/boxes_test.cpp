@@ -19,23 +19,28 @@ using testing::ClickButton;
 using testing::MainWindowTest;
 using testing::WhenModalOpens;
 
+enum class BoxKind { Message, Question };
+
 // Opens a box and hands it to `look` while it is shown, then answers it.
-void LookAtBox(MessageType type, const QString& text, MessageButtons buttons,
-               const std::function<void(QMessageBox&)>& look) {
+void LookAtBox(MessageType type, const QString& text, BoxKind kind, const std::function<void(QMessageBox&)>& look) {
     bool seen = false;
     WhenModalOpens([&](QWidget* box) {
         seen = true;
         look(*qobject_cast<QMessageBox*>(box));
-        ClickButton(box, buttons == MessageButtons::Ok ? QStringLiteral("OK") : QStringLiteral("&Nein"));
+        ClickButton(box, kind == BoxKind::Message ? QStringLiteral("OK") : QStringLiteral("&Nein"));
     });
-    MessageDlg(type, text, buttons);
+    if (kind == BoxKind::Message) {
+        ShowMessage(type, text);
+    } else {
+        AskQuestion(type, text);
+    }
     EXPECT_TRUE(seen);
 }
 
 TEST(MessageBoxes, WrapTheirTextAtAboutHalfTheScreenAlsoInsideAWordTooLongForALine) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QString name(255, QLatin1Char('W'));
-    LookAtBox(MessageType::Confirmation, QStringLiteral("\"%1\" übernehmen?").arg(name), MessageButtons::YesNo,
+    LookAtBox(MessageType::Confirmation, QStringLiteral("\"%1\" übernehmen?").arg(name), BoxKind::Question,
               [&](QMessageBox& box) {
                   EXPECT_LE(box.width(), screen.width() * 3 / 4) << "the box is as wide as the screen";
                   EXPECT_TRUE(screen.contains(box.frameGeometry())) << "the box reaches beyond the screen";
@@ -56,8 +61,7 @@ TEST(MessageBoxes, AreWideEnoughForTheirWholeCaptionInATitleBarWithThreeButtons)
     const QFontMetrics metrics(captionFont);
     for (const MessageType type : {MessageType::Confirmation, MessageType::Information, MessageType::Warning,
                                    MessageType::Error}) {
-        LookAtBox(type, QStringLiteral("Ja?"), type == MessageType::Confirmation ? MessageButtons::YesNo
-                                                                                    : MessageButtons::Ok,
+        LookAtBox(type, QStringLiteral("Ja?"), type == MessageType::Confirmation ? BoxKind::Question : BoxKind::Message,
                   [&](QMessageBox& box) {
                       const int frameWidth = box.width() + 6;
                       const int caption = metrics.horizontalAdvance(box.windowTitle());

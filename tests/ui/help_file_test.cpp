@@ -67,7 +67,7 @@ TEST_P(HelpCandidateTest, IsShownOnlyWhenItIsAnHtmlPageInUtf8) {
     QtHelpViewer viewer;
     QElapsedTimer timer;
     timer.start();
-    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_CONTENTS, 0);
+    viewer.ShowContents(&owner, QStringLiteral("RUR.HLP"));
     // Slack for a loaded machine: what the bound catches is a read that blocks (the FIFO) or
     // a page of megabytes laid out.
     EXPECT_LT(timer.elapsed(), 10000) << "F1 kept the game waiting";
@@ -75,7 +75,7 @@ TEST_P(HelpCandidateTest, IsShownOnlyWhenItIsAnHtmlPageInUtf8) {
     ASSERT_TRUE(window);
     const QString expected = GetParam().taken ? PlainTextOf(QString::fromUtf8(OwnPage)) : BuiltInHelpText();
     EXPECT_EQ(window->toPlainText(), expected);
-    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_QUIT, 0);
+    viewer.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -32,8 +32,11 @@ TEST(ScaledMessageBoxes, DrawTheirIconAtTheScreensPixelRatio) {
             EXPECT_EQ(pixmap.size(), icon->size() * 2) << "the icon has fewer pixels than its place on the screen";
             testing::PressKey(box, Qt::Key_Escape);
         });
-        MessageDlg(type, QStringLiteral("Ja?"), type == MessageType::Confirmation ? MessageButtons::YesNo
-                                                                                 : MessageButtons::Ok);
+        if (type == MessageType::Confirmation) {
+            AskQuestion(type, QStringLiteral("Ja?"));
+        } else {
+            ShowMessage(type, QStringLiteral("Ja?"));
+        }
         EXPECT_TRUE(seen);
     }
 }

@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include "engine/sound_cues.h"
 #include "tests/support/main_window_fixture.h"
 #include "ui/application_help.h"
 #include "ui/qt_help_viewer.h"
@@ -24,8 +25,9 @@ TEST(SoundNames, FindTheirResourceWhateverTheirCase) {
     EXPECT_EQ(SoundResourceName("klick"), QStringLiteral("KLICK"));
     EXPECT_EQ(SoundResourceName("Change"), QStringLiteral("CHANGE"));
     EXPECT_EQ(SoundResourceName("LOOSE"), QStringLiteral("LOOSE"));
-    for (const char* name : {"CHANGE", "FEHLER", "KLICK", "TURN", "SIEG", "VERLOREN", "LOOSE"}) {
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)))) << name;
+    const SoundEffects effects;
+    for (const std::string_view cue : SoundCues) {
+        EXPECT_FALSE(effects.Samples(cue).isEmpty()) << cue << " has no sound to play";
     }
 }
 
@@ -79,13 +81,13 @@ protected:
     }
 };
 
-TEST_F(HelpTest, F1GivesTheContentsCommandForTheHelpFileWithTheWindowAsOwner) {
+TEST_F(HelpTest, F1ShowsTheContentsOfTheHelpFileWithTheWindowAsOwner) {
     Open();
     choose("Neu1");
     const GameCounters running = mainWindow->game().counters();
     press(Qt::Key_F1);
     ASSERT_EQ(helpViewer.calls.size(), 1u);
-    EXPECT_EQ(helpViewer.calls[0].command, HELP_CONTENTS);
+    EXPECT_EQ(helpViewer.calls[0].request, testing::RecordingHelpViewer::Request::ShowContents);
     EXPECT_EQ(helpViewer.calls[0].file, QStringLiteral("RUR.HLP"));
     EXPECT_EQ(helpViewer.calls[0].owner, mainWindow.get());
     EXPECT_EQ(mainWindow->game().counters(), running);
@@ -112,7 +114,7 @@ TEST_F(HelpTest, TheViewerShowsTheFileFromTheWorkingDirectoryBesideTheGame) {
     QWidget owner;
     owner.show();
     QtHelpViewer viewer;
-    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_CONTENTS, 0);
+    viewer.ShowContents(&owner, QStringLiteral("RUR.HLP"));
     auto* window = qobject_cast<QTextBrowser*>(viewer.window());
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
@@ -120,10 +122,10 @@ TEST_F(HelpTest, TheViewerShowsTheFileFromTheWorkingDirectoryBesideTheGame) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the game goes on beside the help";
     EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Hilfe aus dem Arbeitsverzeichnis")));
 
-    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_CONTENTS, 0);
+    viewer.ShowContents(&owner, QStringLiteral("RUR.HLP"));
     EXPECT_EQ(viewer.window(), window) << "a second request raises the same window";
 
-    viewer.WinHelp(&owner, QStringLiteral("RUR.HLP"), HELP_QUIT, 0);
+    viewer.Close();
     QTest::qWait(0);
     EXPECT_EQ(viewer.window(), nullptr);
 }
@@ -131,11 +133,11 @@ TEST_F(HelpTest, TheViewerShowsTheFileFromTheWorkingDirectoryBesideTheGame) {
 TEST_F(HelpTest, TheViewerSaysSoWhenThereIsNoHelpFile) {
     QWidget owner;
     QtHelpViewer viewer;
-    viewer.WinHelp(&owner, QStringLiteral("FEHLT.HLP"), HELP_CONTENTS, 0);
+    viewer.ShowContents(&owner, QStringLiteral("FEHLT.HLP"));
     auto* window = qobject_cast<QTextBrowser*>(viewer.window());
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("„FEHLT.HLP“ wurde")));
-    viewer.WinHelp(&owner, QStringLiteral("FEHLT.HLP"), HELP_QUIT, 0);
+    viewer.Close();
 }
 
 TEST(HelpSearch, LooksInTheWorkingDirectoryFirstThenBesideTheProgram) {
@@ -149,7 +151,8 @@ TEST(HelpSearch, LooksInTheWorkingDirectoryFirstThenBesideTheProgram) {
 TEST(ApplicationHelp, DoesNothingWhileNoHelpFileIsNamed) {
     testing::RecordingHelpViewer viewer;
     ApplicationHelp help(viewer);
-    help.HelpCommand(HELP_CONTENTS, 0);
+    help.ShowContents();
+    help.Close();
     EXPECT_TRUE(viewer.calls.empty());
 }
 

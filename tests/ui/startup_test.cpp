@@ -196,11 +196,8 @@ TEST_P(ClosingTest, EveryCloseAsksAndOnlyYesEndsTheProgram) {
     EXPECT_EQ(closed, GetParam().closes);
     EXPECT_EQ(mainWindow->game().counters(), running);
     if (GetParam().closes) {
-        ASSERT_EQ(helpViewer.calls.size(), 1u) << "help quits even when it was never opened";
-        EXPECT_EQ(helpViewer.calls[0].command, HELP_QUIT);
-        EXPECT_EQ(helpViewer.calls[0].data, 0);
-        EXPECT_EQ(helpViewer.calls[0].file, QStringLiteral("RUR.HLP"));
-        EXPECT_EQ(helpViewer.calls[0].owner, mainWindow.get());
+        ASSERT_EQ(helpViewer.calls.size(), 1u) << "help closes even when it was never opened";
+        EXPECT_EQ(helpViewer.calls[0].request, testing::RecordingHelpViewer::Request::Close);
     } else {
         EXPECT_TRUE(helpViewer.calls.empty());
         EXPECT_TRUE(mainWindow->isVisible());
