@@ -112,7 +112,9 @@ e2e_start_session() {
     # openbox announces itself on the root window before it has finished starting, and a window
     # mapped in between may stay unmanaged and unmapped for good: it is ready once it runs its
     # startup command, which it does last.
-    local ready=$E2E_TMP/openbox.ready.$number
+    # A name of this session's own: a later session may get the same display number.
+    local ready
+    ready=$(mktemp -u "$E2E_TMP/openbox.ready.XXXXXX")
     openbox --sm-disable --startup "touch $ready" >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_SESSION_PIDS+=($!)
     for _ in $(seq 600); do
