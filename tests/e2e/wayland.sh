@@ -146,6 +146,9 @@ parent_of() {
 
 e2e_start_session 1280x1024
 start_weston
+# weston follows the pointer only once it has entered its window: a window manager that maps
+# weston's window under the pointer leaves weston deaf to it. Bring the pointer in from outside.
+xdotool mousemove 0 0
 park
 shot empty
 start_game_on_wayland
