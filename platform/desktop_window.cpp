@@ -171,11 +171,18 @@ private:
 
     // The window manager announces or draws the frame and may place the window by its own
     // rules; until it has settled, the window goes back to its place, with the frame known now.
+    // It has settled once it stands framed where it belongs: a move after that is the player's.
     void FramedOrMoved() {
-        if (placed_ && Settling()) {
-            margins_ = ExpectedFrameMargins(window_, margins_);
-            Place(margins_);
+        if (!placed_ || settled_ || !Settling()) {
+            return;
         }
+        margins_ = ExpectedFrameMargins(window_, margins_);
+        const QPoint target = requests_.placement(window_, margins_);
+        if (Framed(window_) && window_.geometry().topLeft() == target + QPoint(margins_.left(), margins_.top())) {
+            settled_ = true;
+            return;
+        }
+        MoveFrameTo(window_, target, margins_);
     }
 
     // Until the window is on the screen, and for a while after: counted from when it is first
@@ -226,6 +233,7 @@ private:
     QWidget& window_;
     Requests requests_;
     bool placed_ = false;
+    bool settled_ = false;
     QElapsedTimer onScreen_;
     QMargins margins_;
 };

@@ -22,6 +22,13 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libfontconfig.so\n"
            "leak:libwayland-client.so\n";
 }
+
+// Libraries stay loaded to the end of the process in this build. Unloaded, what they still hold
+// through their own variables would count as leaked with no name to it: Qt's Wayland plugin
+// loads the graphics driver (Mesa) at start-up and unloads it unused, and the driver's loader
+// keeps a block to the end. Defined here, this takes the place of the C library's dlclose for
+// every library of the process.
+extern "C" int dlclose(void*) { return 0; }
 #endif
 
 namespace duzuverezur {
