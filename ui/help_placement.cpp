@@ -11,12 +11,6 @@
 
 namespace duzuverezur {
 
-namespace {
-
-int Clamped(int value, int low, int high) { return std::max(low, std::min(value, high)); }
-
-}  // namespace
-
 QPoint HelpWindowPosition(const QRect& mainFrame, const QSize& helpFrame, const QRect& screen) {
     QRect help(QPoint(), helpFrame);
     const int right = mainFrame.right() + 1 + HelpWindowGap;
@@ -28,8 +22,10 @@ QPoint HelpWindowPosition(const QRect& mainFrame, const QSize& helpFrame, const 
     } else {
         help.moveCenter(mainFrame.center());
     }
-    return {Clamped(help.left(), screen.left(), screen.right() + 1 - help.width()),
-            Clamped(help.top(), screen.top(), screen.bottom() + 1 - help.height())};
+    // On the screen where it fits; a window larger than the screen keeps its top left corner on it.
+    const int lastLeft = std::max(screen.left(), screen.right() + 1 - help.width());
+    const int lastTop = std::max(screen.top(), screen.bottom() + 1 - help.height());
+    return {std::clamp(help.left(), screen.left(), lastLeft), std::clamp(help.top(), screen.top(), lastTop)};
 }
 
 void PlaceHelpWindow(QWidget& help, const QWidget& owner) {

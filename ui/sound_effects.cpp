@@ -14,13 +14,9 @@ QString SoundResourceName(std::string_view name) {
 SoundEffects::SoundEffects() {
     for (const std::string_view cue : SoundCues) {
         const QString name = SoundResourceName(cue);
+        // rcc stores a file compressed only where that saves more than 70 %, which no sound does.
         const QResource resource(QStringLiteral(":/sounds/%1.wav").arg(name));
-        QByteArrayView file(resource.data(), resource.size());
-        if (resource.compressionAlgorithm() != QResource::NoCompression) {
-            // A QByteArray's bytes stay where they are when the array itself is moved.
-            file = unpacked_.emplace_back(resource.uncompressedData());
-        }
-        if (const auto samples = Wave8BitMonoSamples(file)) {
+        if (const auto samples = Wave8BitMonoSamples(QByteArrayView(resource.data(), resource.size()))) {
             samples_.insert(name, *samples);
         }
     }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
 
 #include <string_view>
-#include <vector>
 
 namespace duzuverezur {
 
@@ -24,7 +22,6 @@ public:
 
 private:
     QHash<QString, QByteArrayView> samples_;
-    std::vector<QByteArray> unpacked_;  // only resources stored compressed, which none is today
 };
 
 }  // namespace duzuverezur

@@ -1,5 +1,4 @@
 // What the game asks of the window manager for its windows, decided without one.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>

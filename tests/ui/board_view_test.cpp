@@ -1,11 +1,17 @@
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 
 #include "highscore/highscore_entry.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/board_layout.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace duzuverezur {
 namespace {
@@ -34,27 +40,56 @@ protected:
     }
 };
 
-TEST_F(BoardViewTest, ThePicturesLieWhereTheLayoutPutsThem) {
+TEST_F(BoardViewTest, EverySlotLiesOnItsSideOfItsCellAndEverySwivelOnTheCornerOfTheCellsItJoins) {
     Open();
-    EXPECT_EQ(mainWindow->centralWidget()->size(), QSize(600, 450));
-    EXPECT_EQ(picture(Slot(111)).geometry(), QRect(56, 26, 30, 30));
-    EXPECT_EQ(picture(Slot(311)).geometry(), QRect(56, 224, 30, 30));
-    EXPECT_EQ(picture(Slot(143)).geometry(), QRect(358, 90, 30, 31));
-    EXPECT_EQ(picture(Slot(444)).geometry(), QRect(328, 360, 30, 30));
-    EXPECT_EQ(picture(Slot(232)).geometry(), QRect(290, 160, 30, 30));
-    EXPECT_EQ(picture(Swivel(11)).geometry(), QRect(95, 100, 50, 50));
-    EXPECT_EQ(picture(Swivel(23)).geometry(), QRect(295, 200, 50, 50));
-    EXPECT_EQ(picture(Swivel(33)).geometry(), QRect(295, 300, 50, 50));
-    EXPECT_EQ(picture(Slot(212)).tag(), 212);
-    EXPECT_EQ(picture(Swivel(32)).tag(), 32);
-    const auto* pzuege = mainWindow->findChild<Panel*>(QStringLiteral("pzuege"));
-    EXPECT_EQ(pzuege->geometry(), QRect(512, 16, 73, 25));
-    EXPECT_EQ(mainWindow->findChild<Panel*>(QStringLiteral("pleben"))->geometry(), QRect(512, 96, 73, 25));
-    // No two board pictures overlap.
-    const auto pictures = mainWindow->centralWidget()->findChildren<Picture*>();
-    for (const Picture* a : pictures) {
-        for (const Picture* b : pictures) {
-            if (a != b && a != &picture(QStringLiteral("Image1")) && b != &picture(QStringLiteral("Image1"))) {
+    const QRect client = mainWindow->centralWidget()->rect();
+    EXPECT_EQ(client.size(), QSize(600, 450)) << "the background is drawn for exactly this size";
+    const auto rect = [&](const QString& name) { return picture(name).geometry(); };
+    const auto centre = [&](const QString& name) { return QRectF(rect(name)).center(); };
+    const auto cell = [&](int r, int c) {
+        QRect united;
+        for (int s = 1; s <= 4; ++s) united |= rect(Slot(MakeSlotCode(r, c, s)));
+        return united;
+    };
+    for (int r = 1; r <= BoardSize; ++r) {
+        for (int c = 1; c <= BoardSize; ++c) {
+            SCOPED_TRACE(QStringLiteral("cell %1%2").arg(r).arg(c).toStdString());
+            const QPointF top = centre(Slot(MakeSlotCode(r, c, 1))), right = centre(Slot(MakeSlotCode(r, c, 2)));
+            const QPointF bottom = centre(Slot(MakeSlotCode(r, c, 3))), left = centre(Slot(MakeSlotCode(r, c, 4)));
+            EXPECT_LT(top.y(), std::min(left.y(), right.y()));
+            EXPECT_GT(bottom.y(), std::max(left.y(), right.y()));
+            EXPECT_LT(left.x(), std::min(top.x(), bottom.x()));
+            EXPECT_GT(right.x(), std::max(top.x(), bottom.x()));
+            if (c < BoardSize) {
+                EXPECT_LT(cell(r, c).right(), cell(r, c + 1).left()) << "cells of a row out of order";
+            }
+            if (r < BoardSize) {
+                EXPECT_LT(cell(r, c).bottom(), cell(r + 1, c).top()) << "cells of a column out of order";
+            }
+            for (int s = 1; s <= 4; ++s) EXPECT_EQ(picture(Slot(MakeSlotCode(r, c, s))).tag(), MakeSlotCode(r, c, s));
+        }
+    }
+    for (int r = 1; r <= SwivelRows; ++r) {
+        for (int c = 1; c <= SwivelRows; ++c) {
+            SCOPED_TRACE(QStringLiteral("swivel %1%2").arg(r).arg(c).toStdString());
+            const QRect swivel = rect(Swivel(MakeSwivelCode(r, c)));
+            // The corner where the four cells meet, between the two cells across it.
+            const QPointF corner = (QRectF(cell(r, c)).bottomRight() + QRectF(cell(r + 1, c + 1)).topLeft()) / 2;
+            EXPECT_TRUE(QRectF(swivel).contains(corner));
+            EXPECT_EQ(picture(Swivel(MakeSwivelCode(r, c))).tag(), MakeSwivelCode(r, c));
+        }
+    }
+    // Nothing the player sees or clicks overlaps anything else or lies beyond the window's picture.
+    QList<const QWidget*> shown;
+    for (const Picture* p : mainWindow->centralWidget()->findChildren<Picture*>()) shown << p;
+    for (const Panel* p : mainWindow->centralWidget()->findChildren<Panel*>()) {
+        if (!shown.contains(p)) shown << p;
+    }
+    shown.removeAll(&picture(QStringLiteral("Image1")));
+    for (const QWidget* a : shown) {
+        EXPECT_TRUE(client.contains(a->geometry())) << a->objectName().toStdString();
+        for (const QWidget* b : shown) {
+            if (a != b) {
                 EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                     << a->objectName().toStdString() << " " << b->objectName().toStdString();
             }
@@ -62,15 +97,21 @@ TEST_F(BoardViewTest, ThePicturesLieWhereTheLayoutPutsThem) {
     }
 }
 
-TEST_F(BoardViewTest, TheCountersCaptionsFitTheirBoxes) {
+TEST_F(BoardViewTest, TheCountersCaptionsAndTheLargestScoreFitInTheWindowAboveTheirCounters) {
     Open();
-    for (const char* name : {"Label1", "Label2", "Label3"}) {
-        const auto* label = mainWindow->findChild<QLabel*>(QString::fromLatin1(name));
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), 600 - 512) << name;
-        EXPECT_LE(label->fontMetrics().height(), 14) << name;
+    const QRect client = mainWindow->centralWidget()->rect();
+    for (const auto& [labelName, panelName] :
+         {std::pair{"Label1", "pzuege"}, std::pair{"Label2", "ppunkte"}, std::pair{"Label3", "pleben"}}) {
+        const auto* label = mainWindow->findChild<QLabel*>(QString::fromLatin1(labelName));
+        const auto* panel = mainWindow->findChild<Panel*>(QString::fromLatin1(panelName));
+        ASSERT_TRUE(label && panel) << labelName;
+        const QRect caption(label->pos(), label->fontMetrics().size(Qt::TextSingleLine, label->text()));
+        EXPECT_TRUE(client.contains(caption)) << labelName << " runs beyond the window";
+        EXPECT_LT(caption.bottom(), panel->geometry().top()) << labelName << " runs into its counter";
     }
+    // Inside the counter's double bevel of two pixels a side.
     const auto* panel = mainWindow->findChild<Panel*>(QStringLiteral("ppunkte"));
-    EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(QStringLiteral("9999999")), 73 - 4);
+    EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(QStringLiteral("9999999")), panel->width() - 4);
 }
 
 TEST_F(BoardViewTest, EveryDealShowsEachSymbolsPictogramAndFallingSwivels) {
@@ -226,20 +267,48 @@ TEST_F(BoardViewTest, DifficultyItemsMoveTheMarkAndWarnWhileAGameRuns) {
     EXPECT_EQ(panelText("pzuege"), QStringLiteral("50"));
 }
 
-TEST_F(BoardViewTest, TheMenuHasEveryItemWithItsCaption) {
+TEST_F(BoardViewTest, TheMenuBarOffersEveryItemInItsMenuWithItsCaptionShortcutAndAKeyOfItsOwn) {
     Open();
-    const std::pair<const char*, const char*> items[] = {
-        {"Neu1", "&Neu"}, {"Highscoreanzeigen1", "&Highscore anzeigen"}, {"Beenden1", "&Beenden"},
-        {"Leicht1", "&Leicht (70 Züge)"}, {"Mittel1", "&Mittel (60 Züge)"}, {"Schwer1", "&Schwer (50 Züge)"},
-        {"Soundeffekte1", "&Soundeffekte"}, {"Hilfe2", "&Hilfe"}, {"Programminfo1", "&Programminfo"}};
-    for (const auto& [name, caption] : items) {
-        EXPECT_EQ(menuItem(name).text(), QString::fromUtf8(caption)) << name;
-    }
-    EXPECT_EQ(menuItem("Hilfe2").shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(menuItem("Programminfo1").shortcut(), QKeySequence(Qt::Key_F2));
-    QStringList titles;
-    for (QAction* menu : mainWindow->menuBar()->actions()) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&Spiel", "&Optionen", "&Hilfe"}));
+    // The menus as the menu bar shows them, submenus inside their menu: title or item, caption,
+    // shortcut.
+    const QStringList expected = {
+        "&Spiel",
+        "  Neu1 &Neu",
+        "  Highscoreanzeigen1 &Highscore anzeigen",
+        "  Beenden1 &Beenden",
+        "&Optionen",
+        "  Schwierigkeits&grad",
+        "    Leicht1 &Leicht (70 Züge)",
+        "    Mittel1 &Mittel (60 Züge)",
+        "    Schwer1 &Schwer (50 Züge)",
+        "  Soundeffekte1 &Soundeffekte",
+        "&Hilfe",
+        "  Hilfe2 &Hilfe F1",
+        "  Programminfo1 &Programminfo F2",
+    };
+    QStringList shown;
+    const std::function<void(const QList<QAction*>&, const QString&)> walk = [&](const QList<QAction*>& actions,
+                                                                                   const QString& indent) {
+        QSet<QChar> keys;
+        for (const QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            const QString caption = action->text();
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            ASSERT_GE(amp, 0) << caption.toStdString() << " has no key";
+            EXPECT_FALSE(keys.contains(caption.at(amp + 1).toLower())) << caption.toStdString() << " shares its key";
+            keys.insert(caption.at(amp + 1).toLower());
+            if (action->menu()) {
+                shown << indent + caption;
+                walk(action->menu()->actions(), indent + QStringLiteral("  "));
+            } else {
+                const QString shortcut = action->shortcut().toString();
+                shown << indent + action->objectName() + QLatin1Char(' ') + caption +
+                             (shortcut.isEmpty() ? QString() : QLatin1Char(' ') + shortcut);
+            }
+        }
+    };
+    walk(mainWindow->menuBar()->actions(), QString());
+    EXPECT_EQ(shown.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }
 
 }  // namespace

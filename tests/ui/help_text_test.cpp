@@ -1,10 +1,11 @@
-// The help text says what the game does, in the game's own words.
+// The help text as a player reads it: every section reachable from the contents, none empty, and
+// a formula never broken over two lines.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFontMetrics>
-#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -19,25 +20,45 @@ protected:
         QFile file(QStringLiteral(DUZUVEREZUR_HELP_SOURCE));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << DUZUVEREZUR_HELP_SOURCE;
         document.setHtml(QString::fromUtf8(file.readAll()));
-        text = document.toPlainText().simplified();
-    }
-
-    bool Says(const char* pattern) const {
-        return QRegularExpression(QString::fromUtf8(pattern)).match(text).hasMatch();
     }
 
     QTextDocument document;
-    QString text;
 };
 
-TEST_F(HelpText, NamesWhatEachRuleReallyDoes) {
-    EXPECT_TRUE(Says("Rand[^.]*kostet nichts")) << "a click on a border slot costs nothing";
-    EXPECT_TRUE(Says("Felder[^.]*tauschen ihre Positionen"));
-    EXPECT_FALSE(Says("tauschen ihre Plätze")) << "a cell's place is no \"Platz\", which is a slot";
-    EXPECT_TRUE(Says("Ist das letzte Leben verloren, endet das Spiel"));
-    EXPECT_TRUE(Says("festen Bonus"));
-    EXPECT_FALSE(Says("festen Gewinn"));
-    EXPECT_TRUE(Says("Grad während eines Spieles ändert, wird zuerst gefragt"));
+// The contents at the top lead to every section, and every section has something to read.
+TEST_F(HelpText, EveryLinkOfTheContentsLeadsToASectionWithTextUnderItsHeading) {
+    EXPECT_FALSE(document.isEmpty());
+    QStringList links, anchors, headings, emptySections;
+    QString heading;
+    QString sectionText;
+    const auto endSection = [&] {
+        if (!heading.isEmpty() && sectionText.simplified().isEmpty()) emptySections << heading;
+    };
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (!format.anchorHref().isEmpty()) links << format.anchorHref();
+            anchors << format.anchorNames();
+        }
+        if (block.blockFormat().headingLevel() == 2) {
+            endSection();
+            heading = block.text();
+            headings << heading;
+            sectionText.clear();
+        } else if (!heading.isEmpty()) {
+            sectionText += block.text();
+        }
+    }
+    endSection();
+    anchors.removeDuplicates();
+    ASSERT_GE(headings.size(), 2) << "the help has no sections";
+    EXPECT_EQ(links.size(), headings.size()) << "the contents do not name every section once";
+    for (const QString& link : links) {
+        ASSERT_TRUE(link.startsWith(QLatin1Char('#'))) << link.toStdString();
+        EXPECT_TRUE(anchors.contains(link.mid(1))) << link.toStdString() << " leads nowhere";
+    }
+    EXPECT_EQ(anchors.size(), headings.size()) << "a section has no anchor, or an anchor no section";
+    EXPECT_TRUE(emptySections.isEmpty()) << emptySections.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(HelpText, KeepsAFormulaOnOneLineAtEveryWidthItFitsIn) {

@@ -14,6 +14,8 @@
 #include "ui/info_dialog.h"
 #include "ui/sound_effects.h"
 
+#include <cstdlib>
+
 namespace duzuverezur {
 namespace {
 
@@ -186,20 +188,32 @@ TEST_F(InfoDialogTest, F2OpensANewDialogDuringAGameAndOkLeavesTheGameAsItWas) {
     }
 }
 
-TEST(InfoDialog, HasTheFixedLayoutOfTheInformationDialog) {
+TEST(InfoDialog, ShowsItsTitlePictureWholeUnderItsTitleWithTheVersionOnItAndOkBelow) {
     InfoDialog dialog;
-    EXPECT_EQ(dialog.size(), QSize(400, 449));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "the dialog can be resized";
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Programminfo"));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     const auto* picture = dialog.findChild<Picture*>(QStringLiteral("Image1"));
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->geometry(), QRect(10, 24, 380, 285));
-    EXPECT_EQ(picture->bitmap().size(), QSize(380, 285));
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Apparatorium (6)"));
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label3"))->geometry(), QRect(368, 264, 27, 13));
-    EXPECT_EQ(dialog.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->mapTo(&dialog, QPoint(0, 0)),
-              QPoint(144, 408));
+    const auto* title = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+    const auto* version = dialog.findChild<QLabel*>(QStringLiteral("Label3"));
+    const auto* ok = dialog.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+    ASSERT_TRUE(picture && title && version && ok);
+    EXPECT_EQ(title->text(), QStringLiteral("Apparatorium (6)"));
+    EXPECT_EQ(picture->size(), picture->bitmap().size()) << "the picture is cut or stretched";
+    const QRect inside = dialog.rect();
+    const QRect okRect(ok->mapTo(&dialog, QPoint(0, 0)), ok->size());
+    EXPECT_TRUE(inside.contains(picture->geometry()));
+    EXPECT_TRUE(inside.contains(title->geometry()));
+    EXPECT_TRUE(inside.contains(okRect));
+    EXPECT_LE(title->geometry().bottom(), picture->geometry().top()) << "the title lies on the picture";
+    // The version stands in the picture's lower right corner, running a little over its edge.
+    EXPECT_TRUE(inside.contains(version->geometry()));
+    EXPECT_TRUE(picture->geometry().contains(version->geometry().topLeft())) << "the version is off the picture";
+    EXPECT_GT(version->geometry().top(), picture->geometry().center().y());
+    EXPECT_GT(version->geometry().left(), picture->geometry().center().x());
+    EXPECT_GT(okRect.top(), picture->geometry().bottom()) << "OK lies on the picture";
+    EXPECT_LE(std::abs(okRect.center().x() - inside.center().x()), 5) << "OK is not centred";
 }
 
 }  // namespace

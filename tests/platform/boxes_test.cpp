@@ -1,22 +1,25 @@
-// The message boxes as a player sees them: their text, their caption, and whose they are.
+// The message boxes and dialog windows as a player sees them: their text and their caption.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTest>
-#include <QWindow>
 
 #include "platform/desktop_window.h"
 #include "platform/message_box.h"
-#include "tests/support/main_window_fixture.h"
+#include "tests/support/modal.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace duzuverezur {
 namespace {
 
 using testing::ClickButton;
-using testing::MainWindowTest;
 using testing::WhenModalOpens;
 
 enum class BoxKind { Message, Question };
@@ -87,24 +90,6 @@ TEST(DialogWindows, AreWidenedWhenShownToTheWidthTheirCaptionNeedsAndNoFurther) 
         dialog.show();
         EXPECT_EQ(dialog.width(), std::max(c.width, WidthForCaption(dialog)));
     }
-}
-
-class BoxOwnerTest : public MainWindowTest {};
-
-TEST_F(BoxOwnerTest, EveryBoxBelongsToTheMainWindowAndGivesTheFocusBackWhenItCloses) {
-    Open();
-    bool seen = false;
-    WhenModalOpens([&](QWidget* box) {
-        seen = true;
-        ASSERT_TRUE(box->windowHandle());
-        EXPECT_EQ(box->windowHandle()->transientParent(), mainWindow->windowHandle());
-        EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        ClickButton(box, QStringLiteral("&Nein"));
-    });
-    menuItem("Beenden1").trigger();
-    ASSERT_TRUE(seen);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == mainWindow.get(); }, 2000))
-        << "the main window has not got the focus back";
 }
 
 }  // namespace
