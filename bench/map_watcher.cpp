@@ -42,10 +42,11 @@ long WindowPid(Display* display, Window window) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
         data) {
-        if (type == XA_CARDINAL && format == 32 && count == 1) pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+        if (type == XA_CARDINAL && format == 32 && count == 1)
+            pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
         XFree(data);
     }
     return pid;
@@ -82,11 +83,17 @@ int main(int argc, char** argv) {
     const char* smapsCopy = nullptr;
     int first = 1;
     for (; first < argc; ++first) {
-        if (!std::strcmp(argv[first], "--settle") && first + 1 < argc) settleMs = std::atoi(argv[++first]);
-        else if (!std::strcmp(argv[first], "--timeout") && first + 1 < argc) timeoutMs = std::atoi(argv[++first]);
-        else if (!std::strcmp(argv[first], "--smaps") && first + 1 < argc) smapsCopy = argv[++first];
-        else if (!std::strcmp(argv[first], "--")) { ++first; break; }
-        else break;
+        if (!std::strcmp(argv[first], "--settle") && first + 1 < argc)
+            settleMs = std::atoi(argv[++first]);
+        else if (!std::strcmp(argv[first], "--timeout") && first + 1 < argc)
+            timeoutMs = std::atoi(argv[++first]);
+        else if (!std::strcmp(argv[first], "--smaps") && first + 1 < argc)
+            smapsCopy = argv[++first];
+        else if (!std::strcmp(argv[first], "--")) {
+            ++first;
+            break;
+        } else
+            break;
     }
     if (first >= argc) {
         std::fprintf(stderr, "usage: map_watcher [--settle MS] [--timeout MS] -- PROGRAM [ARGS...]\n");

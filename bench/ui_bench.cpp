@@ -64,12 +64,14 @@ class Bench {
 public:
     Bench(int samples) : samples_(samples) {
         highscores_ = std::make_unique<HighscoreFile>();
-        mainWindow_ = std::make_unique<MainWindow>(MainWindowServices{random_, sound_, helpViewer_, *highscores_, dialogs_});
+        mainWindow_ =
+            std::make_unique<MainWindow>(MainWindowServices{random_, sound_, helpViewer_, *highscores_, dialogs_});
         {
             // The information dialog of the first activation is closed.
             testing::ModalAnswers answers({[](QWidget* box) { box->close(); }});
             mainWindow_->show();
-            if (!QTest::qWaitForWindowExposed(mainWindow_.get())) std::fprintf(stderr, "the window was never exposed\n");
+            if (!QTest::qWaitForWindowExposed(mainWindow_.get()))
+                std::fprintf(stderr, "the window was never exposed\n");
             QTest::qWait(200);
         }
         for (int r = 1; r <= 4; ++r)
@@ -150,7 +152,8 @@ private:
         int unpainted = 0;
         for (int i = 0; i < samples_; ++i) {
             if (mainWindow_->game().counters().MovesLeft <= 2) NewGame();
-            Picture* target = pictures_[QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(codes[pick() % codes.size()])];
+            Picture* target =
+                pictures_[QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(codes[pick() % codes.size()])];
             QCoreApplication::processEvents();
             const Board before = mainWindow_->game().board();
             QTest::mousePress(target, button, Qt::NoModifier, QPoint(15, 15));
@@ -189,7 +192,8 @@ private:
         PulseSoundOutput real;
         const auto first = Clock::now();
         real.PlaySound(CueChange);  // the first request finds the sounds and connects to the server
-        std::printf("%-34s %8.4f ms (includes connecting)\n", "sound: first request", Milliseconds(Clock::now() - first));
+        std::printf("%-34s %8.4f ms (includes connecting)\n", "sound: first request",
+                    Milliseconds(Clock::now() - first));
         QTest::qWait(1000);  // the connection is made in the background
         std::vector<double> times;
         const std::string_view names[] = {CueChange, CueKlick, CueTurn, CueFehler};
@@ -255,8 +259,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const testing::TempWorkingDirectory workingDirectory;  // the window makes its highscore file here
     const int samples = argc > 1 ? std::atoi(argv[1]) : 2000;
-    std::printf("QPA platform: %s, sound server: %s\n", qPrintable(QGuiApplication::platformName()),
-                qEnvironmentVariableIsSet("PULSE_SERVER") ? qPrintable(qEnvironmentVariable("PULSE_SERVER")) : "default");
+    std::printf(
+        "QPA platform: %s, sound server: %s\n", qPrintable(QGuiApplication::platformName()),
+        qEnvironmentVariableIsSet("PULSE_SERVER") ? qPrintable(qEnvironmentVariable("PULSE_SERVER")) : "default");
     Bench bench(samples);
     bench.Run();
     return 0;

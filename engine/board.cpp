@@ -10,8 +10,7 @@ bool InRange(int value, int low, int high) { return value >= low && value <= hig
 
 std::optional<SlotPosition> DecodeSlot(SlotCode code) {
     const SlotPosition p{code / 100, (code % 100) / 10, code % 10};
-    if (code < 111 || code > 444 || !InRange(p.row, 1, 4) || !InRange(p.column, 1, 4) ||
-        !InRange(p.side, 1, 4)) {
+    if (code < 111 || code > 444 || !InRange(p.row, 1, 4) || !InRange(p.column, 1, 4) || !InRange(p.side, 1, 4)) {
         return std::nullopt;
     }
     return p;

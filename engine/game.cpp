@@ -64,8 +64,7 @@ void Game::NewGame() {
 
 void Game::SetDifficulty(std::int32_t budget) {
     const bool wasRunning = counters_.GameRunning;
-    if (wasRunning &&
-        host_.AskQuestion(MessageType::Warning, texts::ChangeDifficultyWarning) != DialogAnswer::Yes) {
+    if (wasRunning && host_.AskQuestion(MessageType::Warning, texts::ChangeDifficultyWarning) != DialogAnswer::Yes) {
         return;
     }
     counters_.MoveBudget = budget;

@@ -63,7 +63,7 @@ HighscoreDialog::HighscoreDialog(HighscoreFile& highscores, QWidget* parent)
     picture->loadBitmap(ScaledBitmap::Load(QStringLiteral(":/pictures/highscore.bmp")));
     const QPixmap& background = picture->bitmap();
     picture->setGeometry(0, 0, background.isNull() ? ClientWidth : background.width(),
-                        background.isNull() ? ClientHeight : background.height());
+                         background.isNull() ? ClientHeight : background.height());
 
     static constexpr const char* RankNames[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
     static constexpr const char* NameNames[] = {"n1", "n2", "n3", "n4", "n5"};

@@ -16,7 +16,9 @@ std::string NameForEntry(std::string_view typed) {
 std::string NameQuestion(std::string_view windows1252Name) {
     std::string question = "\"";
     question += windows1252Name;
-    question += "\" \xFC" "bernehmen?";  // "ü" is one byte in Windows-1252
+    question +=
+        "\" \xFC"
+        "bernehmen?";  // "ü" is one byte in Windows-1252
     if (question.size() > QuestionCapacity) {
         question.resize(QuestionCapacity);
     }

@@ -28,27 +28,20 @@ std::string InOutErrorText(int number) {
 
 int InOutErrorNumber(int errnoValue) {
     switch (errnoValue) {
-        case ENOENT:
-            return FileNotFound;
+        case ENOENT: return FileNotFound;
         case ENAMETOOLONG:
         case EINVAL:
         case ENOTDIR:
-        case EILSEQ:
-            return InvalidFileName;
+        case EILSEQ: return InvalidFileName;
         case EMFILE:
-        case ENFILE:
-            return TooManyOpenFiles;
+        case ENFILE: return TooManyOpenFiles;
         case EACCES:
         case EPERM:
-        case EROFS:
-            return AccessDenied;
+        case EROFS: return AccessDenied;
         case ENOSPC:
-        case EDQUOT:
-            return DiskFull;
-        case EIO:
-            return DeviceError;
-        default:
-            return errnoValue;
+        case EDQUOT: return DiskFull;
+        case EIO: return DeviceError;
+        default: return errnoValue;
     }
 }
 

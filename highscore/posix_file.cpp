@@ -45,8 +45,8 @@ PosixFile PosixFile::OpenExisting(const std::string& name) {
     if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         throw InOutError(AccessDenied);
     }
-    const int descriptor = RetryOnInterrupt(
-        [&] { return ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+    const int descriptor =
+        RetryOnInterrupt([&] { return ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (descriptor < 0) {
         RaiseInOutErrorFromErrno();
     }
@@ -58,8 +58,8 @@ PosixFile PosixFile::OpenExisting(const std::string& name) {
 }
 
 PosixFile PosixFile::CreateNew(const std::string& name) {
-    const int descriptor = RetryOnInterrupt(
-        [&] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode); });
+    const int descriptor =
+        RetryOnInterrupt([&] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode); });
     if (descriptor < 0) {
         RaiseInOutErrorFromErrno();
     }
@@ -81,8 +81,8 @@ PosixFile::~PosixFile() {
 std::size_t PosixFile::Read(std::span<std::uint8_t> buffer) {
     std::size_t total = 0;
     while (total < buffer.size()) {
-        const ssize_t got = RetryOnInterrupt(
-            [&] { return ::read(descriptor_, buffer.data() + total, buffer.size() - total); });
+        const ssize_t got =
+            RetryOnInterrupt([&] { return ::read(descriptor_, buffer.data() + total, buffer.size() - total); });
         if (got < 0) {
             RaiseInOutErrorFromErrno();
         }
@@ -129,8 +129,7 @@ void PosixFile::Overwrite(std::span<const std::uint8_t> bytes) {
         RaiseInOutErrorFromErrno();
     }
     old.resize(static_cast<std::size_t>(kept));
-    const ssize_t written =
-        RetryOnInterrupt([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), 0); });
+    const ssize_t written = RetryOnInterrupt([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), 0); });
     if (written < 0 || static_cast<std::size_t>(written) < bytes.size()) {
         const InOutError failure = written < 0 ? InOutError(InOutErrorNumber(errno)) : InOutError(DiskFull);
         // Whatever of the new bytes went down lies over old ones that are still at hand.
@@ -172,15 +171,12 @@ LockAttempt PosixFile::TryLock(LockKind kind) {
         return LockAttempt::Taken;
     }
     switch (errno) {
-        case EWOULDBLOCK:
-            return LockAttempt::HeldByAnother;
+        case EWOULDBLOCK: return LockAttempt::HeldByAnother;
         case ENOLCK:      // NFS without its lock service
         case EOPNOTSUPP:  // file systems that refuse flock
         case ENOSYS:
-        case EINVAL:
-            return LockAttempt::Unsupported;
-        default:
-            RaiseInOutErrorFromErrno();
+        case EINVAL: return LockAttempt::Unsupported;
+        default: RaiseInOutErrorFromErrno();
     }
 }
 
@@ -194,8 +190,7 @@ void PosixFile::TakeOwnerAndModeOf(const struct stat& other) {
         if (errno != EPERM) {
             RaiseInOutErrorFromErrno();
         }
-        if (::fchown(descriptor_, static_cast<uid_t>(-1), other.st_gid) != 0 && errno != EPERM &&
-            !keepsNoSuchThing()) {
+        if (::fchown(descriptor_, static_cast<uid_t>(-1), other.st_gid) != 0 && errno != EPERM && !keepsNoSuchThing()) {
             RaiseInOutErrorFromErrno();
         }
     }

@@ -22,7 +22,8 @@ QtMessageHandler previous = nullptr;
 void HoldBack(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
         // The first of Qt's messages names the cause, such as the display it could not reach.
-        QString line = QStringLiteral("duzuverezur: Es kann kein Fenster geöffnet werden, denn keine Anzeige ist erreichbar");
+        QString line =
+            QStringLiteral("duzuverezur: Es kann kein Fenster geöffnet werden, denn keine Anzeige ist erreichbar");
         if (!held.empty()) {
             line += QStringLiteral(" (%1)").arg(held.front().text.simplified());
         }

@@ -69,8 +69,8 @@ void PrepareMessageBox(QMessageBox& box, QMessageBox::Icon icon, const QString& 
     // caption's width.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         const QMargins margins = grid->contentsMargins();
-        grid->addItem(new QSpacerItem(WidthForCaption(box) - margins.left() - margins.right(), 0,
-                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->addItem(new QSpacerItem(WidthForCaption(box) - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
 }

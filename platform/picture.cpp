@@ -34,9 +34,7 @@ void Picture::assign(const Picture& other) {
     update();
 }
 
-const QPixmap& Picture::drawn() const {
-    return (transparent_ ? masked_ : bitmap_).forRatio(devicePixelRatioF());
-}
+const QPixmap& Picture::drawn() const { return (transparent_ ? masked_ : bitmap_).forRatio(devicePixelRatioF()); }
 
 void Picture::paintEvent(QPaintEvent*) {
     if (bitmap_.isNull()) {

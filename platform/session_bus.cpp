@@ -14,10 +14,9 @@ void UseOnlyARunningSessionBus() {
     // instead of falling back to autolaunch. Without a runtime directory there is no such bus:
     // an address of no known kind makes libdbus refuse at once as well.
     const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray address =
-        runtimeDir.isEmpty() ? QByteArrayLiteral("disabled:")
-                             // A bus address escapes every byte but [-0-9A-Za-z_/.\*] as %XX.
-                             : "unix:path=" + (runtimeDir + "/bus").toPercentEncoding("/", "~");
+    const QByteArray address = runtimeDir.isEmpty() ? QByteArrayLiteral("disabled:")
+                                                    // A bus address escapes every byte but [-0-9A-Za-z_/.\*] as %XX.
+                                                    : "unix:path=" + (runtimeDir + "/bus").toPercentEncoding("/", "~");
     qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 }
 

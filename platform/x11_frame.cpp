@@ -34,7 +34,9 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name, IfMissing ifMiss
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-xcb_window_t Root(xcb_connection_t* connection) { return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root; }
+xcb_window_t Root(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
 
 // Whether the window manager lists the atom in _NET_SUPPORTED on the root window. An atom that
 // no client has ever named cannot be listed.
@@ -84,7 +86,12 @@ xcb_connection_t* X11Connection() {
 // The fields of _MOTIF_WM_HINTS.
 enum MotifHint : uint32_t { Functions = 1, Decorations = 2 };
 enum MotifFunction : uint32_t { FunctionMove = 4, FunctionMinimise = 8, FunctionClose = 32 };
-enum MotifDecoration : uint32_t { DecorationBorder = 2, DecorationTitle = 8, DecorationMenu = 16, DecorationMinimise = 32 };
+enum MotifDecoration : uint32_t {
+    DecorationBorder = 2,
+    DecorationTitle = 8,
+    DecorationMenu = 16,
+    DecorationMinimise = 32
+};
 
 // Watches the property notifications of one window for its frame extents.
 class FrameExtentsWatcher final : public QObject, public QAbstractNativeEventFilter {

@@ -22,8 +22,6 @@ inline QRect SlotRect(SlotPosition p) {
     return {SlotLeft[p.side][p.column], top, 30, height};
 }
 
-inline QRect SwivelRect(SwivelPosition p) {
-    return {95 + 100 * (p.column - 1), 100 + 100 * (p.row - 1), 50, 50};
-}
+inline QRect SwivelRect(SwivelPosition p) { return {95 + 100 * (p.column - 1), 100 + 100 * (p.row - 1), 50, 50}; }
 
 }  // namespace duzuverezur::layout

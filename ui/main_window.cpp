@@ -99,6 +99,8 @@ DialogAnswer MainWindow::AskQuestion(MessageType type, const std::string& text) 
     return duzuverezur::AskQuestion(type, QString::fromStdString(text));
 }
 
-void MainWindow::GameOver(std::int32_t score) { services_.highscores.EnterHighscore(score, services_.highscoreDialogs); }
+void MainWindow::GameOver(std::int32_t score) {
+    services_.highscores.EnterHighscore(score, services_.highscoreDialogs);
+}
 
 }  // namespace duzuverezur

@@ -89,15 +89,15 @@ private:
     bool firstActivation_ = false;
 
     QWidget* client_ = nullptr;
-    Picture* background_ = nullptr;            // Image1
+    Picture* background_ = nullptr;              // Image1
     std::array<Picture*, 16> symbolPictures_{};  // s1 … s16
-    Picture* risingDiagonal_ = nullptr;        // dir1
-    Picture* fallingDiagonal_ = nullptr;       // dir2
-    Picture* tradeBuffer_ = nullptr;           // ibuf
-    Panel* movesCounter_ = nullptr;            // pzuege
-    Panel* scoreCounter_ = nullptr;            // ppunkte
-    Panel* livesCounter_ = nullptr;            // pleben
-    QAction* soundEffectsItem_ = nullptr;      // Soundeffekte1
+    Picture* risingDiagonal_ = nullptr;          // dir1
+    Picture* fallingDiagonal_ = nullptr;         // dir2
+    Picture* tradeBuffer_ = nullptr;             // ibuf
+    Panel* movesCounter_ = nullptr;              // pzuege
+    Panel* scoreCounter_ = nullptr;              // ppunkte
+    Panel* livesCounter_ = nullptr;              // pleben
+    QAction* soundEffectsItem_ = nullptr;        // Soundeffekte1
     std::array<QAction*, 3> difficultyItems_{};  // Leicht1, Mittel1, Schwer1
 };
 

@@ -46,7 +46,8 @@ void MainWindow::ShowMove(const MoveResult& result) {
     }
     if (result.ChangedSwivel != 0) {
         const auto swivel = DecodeSwivel(result.ChangedSwivel);
-        SwivelPicture(result.ChangedSwivel).assign(DiagonalPicture(game_.board().Diagonals[swivel->row][swivel->column]));
+        SwivelPicture(result.ChangedSwivel)
+            .assign(DiagonalPicture(game_.board().Diagonals[swivel->row][swivel->column]));
     }
 }
 

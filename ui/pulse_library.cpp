@@ -14,7 +14,7 @@ const PulseLibrary* LoadPulseLibrary() {
         }
         PulseLibrary functions;
         bool complete = true;
-#define DUZUVEREZUR_PULSE_RESOLVE(name)                                                        \
+#define DUZUVEREZUR_PULSE_RESOLVE(name)                                                   \
     functions.name = reinterpret_cast<decltype(&::pa_##name)>(file.resolve("pa_" #name)); \
     complete = complete && functions.name;
         DUZUVEREZUR_PULSE_FUNCTIONS(DUZUVEREZUR_PULSE_RESOLVE)

@@ -152,7 +152,8 @@ void PulseSoundOutput::OpenStream() {
     pa_->stream_set_state_callback(stream_, &OnStreamState, this);
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength = static_cast<uint32_t>(WaveSampleRate * TargetLatencyMicroseconds / 1'000'000);  // one byte a sample
+    buffer.tlength =
+        static_cast<uint32_t>(WaveSampleRate * TargetLatencyMicroseconds / 1'000'000);  // one byte a sample
     buffer.prebuf = static_cast<uint32_t>(-1);
     // The stream is never refilled, so the server need not ask for more every few milliseconds
     // while a sound plays: each request would wake the sound thread.
@@ -170,7 +171,7 @@ void PulseSoundOutput::Start(QByteArrayView samples) {
     // nothing of the new sound is skipped, however long the stream ran empty, and nothing of
     // the old one follows it.
     pa_->stream_write(stream_, samples.data(), static_cast<size_t>(samples.size()), &KeepSamples, 0,
-                    PA_SEEK_RELATIVE_ON_READ);
+                      PA_SEEK_RELATIVE_ON_READ);
     if (pa_->stream_is_corked(stream_) == 1) {
         Forget(pa_->stream_cork(stream_, 0, nullptr, nullptr));
     }
@@ -191,16 +192,13 @@ void PulseSoundOutput::Forget(pa_operation* operation) {
 void PulseSoundOutput::OnContextState(pa_context* context, void* self) {
     auto* output = static_cast<PulseSoundOutput*>(self);
     switch (output->pa_->context_get_state(context)) {
-        case PA_CONTEXT_READY:
-            output->OpenStream();
-            break;
+        case PA_CONTEXT_READY: output->OpenStream(); break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
             output->ready_ = false;
             output->broken_ = true;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -219,8 +217,7 @@ void PulseSoundOutput::OnStreamState(pa_stream* stream, void* self) {
             output->ready_ = false;
             output->broken_ = true;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -61,9 +61,9 @@ private:
     // Shared with that thread, under its lock.
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
-    bool ready_ = false;        // the stream takes sound
-    bool broken_ = false;       // the connection has failed or ended
-    QByteArrayView pending_;    // the newest request made while the stream was not ready yet
+    bool ready_ = false;      // the stream takes sound
+    bool broken_ = false;     // the connection has failed or ended
+    QByteArrayView pending_;  // the newest request made while the stream was not ready yet
 
     QElapsedTimer lastConnect_;  // when a connection was last tried
     std::chrono::milliseconds quietBeforePause_;

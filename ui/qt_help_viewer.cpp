@@ -48,9 +48,10 @@ void QtHelpViewer::ShowContents(QWidget* owner, const QString& helpFile) {
             }
         }
         if (html.isEmpty()) {
-            html = QStringLiteral("<h2>Hilfe nicht gefunden</h2><p>Die Hilfedatei „%1“ wurde weder im "
-                                  "Arbeitsverzeichnis noch neben dem Programm noch im Datenverzeichnis "
-                                  "des Spiels gefunden.</p>")
+            html = QStringLiteral(
+                       "<h2>Hilfe nicht gefunden</h2><p>Die Hilfedatei „%1“ wurde weder im "
+                       "Arbeitsverzeichnis noch neben dem Programm noch im Datenverzeichnis "
+                       "des Spiels gefunden.</p>")
                        .arg(helpFile.toHtmlEscaped());
         }
         window_->setHtml(html);

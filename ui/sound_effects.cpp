@@ -22,8 +22,6 @@ SoundEffects::SoundEffects() {
     }
 }
 
-QByteArrayView SoundEffects::Samples(std::string_view name) const {
-    return samples_.value(SoundResourceName(name));
-}
+QByteArrayView SoundEffects::Samples(std::string_view name) const { return samples_.value(SoundResourceName(name)); }
 
 }  // namespace duzuverezur

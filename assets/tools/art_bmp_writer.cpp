@@ -18,8 +18,8 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 constexpr std::uint32_t InfoHeaderSize = 40;
 constexpr std::uint32_t PixelsPerMetre = 3780;  // 96 dpi
 
-void putInfoHeader(std::vector<std::uint8_t>& out, int width, int height, int bits,
-                   std::uint32_t imageBytes, std::uint32_t coloursUsed) {
+void putInfoHeader(std::vector<std::uint8_t>& out, int width, int height, int bits, std::uint32_t imageBytes,
+                   std::uint32_t coloursUsed) {
     put32(out, InfoHeaderSize);
     put32(out, static_cast<std::uint32_t>(width));
     put32(out, static_cast<std::uint32_t>(height));  // positive: bottom-up
@@ -65,8 +65,7 @@ std::vector<std::uint8_t> encodeBmp8(const IndexedImage& image) {
     putPalette(out, image, 256);
     for (int y = image.height - 1; y >= 0; --y) {
         for (int x = 0; x < image.width; ++x) out.push_back(image.at(x, y));
-        for (std::uint32_t pad = static_cast<std::uint32_t>(image.width); pad < stride; ++pad)
-            out.push_back(0);
+        for (std::uint32_t pad = static_cast<std::uint32_t>(image.width); pad < stride; ++pad) out.push_back(0);
     }
     return out;
 }

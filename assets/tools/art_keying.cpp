@@ -36,8 +36,7 @@ QuantiseInput keyOnBlack(const QImage& premultiplied) {
                 g = std::min(255.0, g * scale);
                 b = std::min(255.0, b * scale);
             }
-            out.pixels[i] = Rgb{static_cast<std::uint8_t>(std::lround(r)),
-                                static_cast<std::uint8_t>(std::lround(g)),
+            out.pixels[i] = Rgb{static_cast<std::uint8_t>(std::lround(r)), static_cast<std::uint8_t>(std::lround(g)),
                                 static_cast<std::uint8_t>(std::lround(b))};
             out.keyed[i] = false;
         }

@@ -54,15 +54,14 @@ Box makeBox(const std::vector<Entry>& entries, std::size_t begin, std::size_t en
 std::vector<std::array<double, 3>> medianCut(std::vector<Entry> entries, int colours) {
     std::vector<Box> boxes{makeBox(entries, 0, entries.size())};
     while (static_cast<int>(boxes.size()) < colours) {
-        auto worst = std::max_element(boxes.begin(), boxes.end(),
-                                      [](const Box& a, const Box& b) { return a.error < b.error; });
+        auto worst =
+            std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.error < b.error; });
         if (worst->error <= 0) break;
         const Box box = *worst;
         const int axis = box.axis;
-        std::sort(entries.begin() + box.begin, entries.begin() + box.end,
-                  [axis](const Entry& a, const Entry& b) {
-                      return a.c[axis] != b.c[axis] ? a.c[axis] < b.c[axis] : a.c < b.c;
-                  });
+        std::sort(entries.begin() + box.begin, entries.begin() + box.end, [axis](const Entry& a, const Entry& b) {
+            return a.c[axis] != b.c[axis] ? a.c[axis] < b.c[axis] : a.c < b.c;
+        });
         double total = 0;
         for (std::size_t i = box.begin; i < box.end; ++i) total += entries[i].weight;
         double run = 0;
@@ -101,15 +100,12 @@ std::vector<std::array<double, 3>> medianCut(std::vector<Entry> entries, int col
             acc[best][3] += e.weight;
         }
         for (std::size_t j = 0; j < means.size(); ++j)
-            if (acc[j][3] > 0)
-                means[j] = {acc[j][0] / acc[j][3], acc[j][1] / acc[j][3], acc[j][2] / acc[j][3]};
+            if (acc[j][3] > 0) means[j] = {acc[j][0] / acc[j][3], acc[j][1] / acc[j][3], acc[j][2] / acc[j][3]};
     }
     return means;
 }
 
-std::uint8_t toByte(double v) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-}
+std::uint8_t toByte(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
 }  // namespace
 
@@ -170,8 +166,7 @@ IndexedImage quantise(const QuantiseInput& input, const QuantiseOptions& options
             const std::size_t j = nearest(want);
             out.pixels[i] = static_cast<std::uint8_t>(first + j);
             if (!options.dither) continue;
-            const std::array<double, 3> err{want[0] - palette[j][0], want[1] - palette[j][1],
-                                            want[2] - palette[j][2]};
+            const std::array<double, 3> err{want[0] - palette[j][0], want[1] - palette[j][1], want[2] - palette[j][2]};
             auto spread = [&](int dx, int dy, double share) {
                 const int nx = x + dx, ny = y + dy;
                 if (nx < 0 || nx >= w || ny >= input.height) return;

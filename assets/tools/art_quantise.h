@@ -9,13 +9,13 @@ namespace art {
 struct QuantiseInput {
     int width = 0;
     int height = 0;
-    std::vector<Rgb> pixels;    // width * height, rows top to bottom
-    std::vector<bool> keyed;    // empty, or true where the pixel is the transparent black
+    std::vector<Rgb> pixels;  // width * height, rows top to bottom
+    std::vector<bool> keyed;  // empty, or true where the pixel is the transparent black
 };
 
 struct QuantiseOptions {
-    int colours = 256;          // palette entries the picture may use
-    bool dither = true;         // Floyd-Steinberg error diffusion
+    int colours = 256;   // palette entries the picture may use
+    bool dither = true;  // Floyd-Steinberg error diffusion
 };
 
 // Builds a palette for this one picture (median cut, refined by a few k-means rounds) and maps

@@ -29,8 +29,8 @@ QString textPathData(const QString& family, int weight, int pixelSize, const QSt
         } else if (e.isCurveTo()) {
             const QPainterPath::Element c2 = path.elementAt(i + 1);
             const QPainterPath::Element end = path.elementAt(i + 2);
-            d += "C" + number(e.x) + "," + number(e.y) + " " + number(c2.x) + "," + number(c2.y) +
-                 " " + number(end.x) + "," + number(end.y);
+            d += "C" + number(e.x) + "," + number(e.y) + " " + number(c2.x) + "," + number(c2.y) + " " + number(end.x) +
+                 "," + number(end.y);
             i += 2;
         }
     }

@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     try {
         if (args.size() == 6 && args[1] == "--text-path") {
-            QTextStream(stdout) << art::textPathData(args[2], args[3].toInt(), args[4].toInt(), args[5])
-                                << "\n";
+            QTextStream(stdout) << art::textPathData(args[2], args[3].toInt(), args[4].toInt(), args[5]) << "\n";
             return 0;
         }
         if (args.size() != 3) {

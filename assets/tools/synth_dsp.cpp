@@ -6,9 +6,7 @@
 
 namespace synth {
 
-std::size_t at(double seconds) {
-    return static_cast<std::size_t>(std::max(0.0, seconds) * SampleRate);
-}
+std::size_t at(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * SampleRate); }
 
 double Noise::uniform() {
     state_ += 0x9E3779B97F4A7C15ULL;

@@ -22,9 +22,9 @@ std::size_t at(double seconds);
 class Noise {
 public:
     explicit Noise(std::uint64_t seed) : state_(seed) {}
-    double uniform();       // [0, 1)
-    double white();         // [-1, 1)
-    double triangular();    // TPDF in (-1, 1), sum of two uniforms
+    double uniform();     // [0, 1)
+    double white();       // [-1, 1)
+    double triangular();  // TPDF in (-1, 1), sum of two uniforms
 
 private:
     std::uint64_t state_;

@@ -27,8 +27,7 @@ void addStrike(Signal& out, const Strike& s, Noise& rng) {
     }
 }
 
-void addWhoosh(Signal& out, double start, double length, double lowHz, double highHz,
-               double gain, Noise& rng) {
+void addWhoosh(Signal& out, double start, double length, double lowHz, double highHz, double gain, Noise& rng) {
     const std::size_t begin = std::min(out.size(), at(start));
     const std::size_t end = std::min(out.size(), at(start + length));
     Svf band;

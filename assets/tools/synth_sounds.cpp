@@ -23,12 +23,9 @@ struct Recipe {
 // file format the game expects. Peaks stay close to full scale, which keeps
 // 8-bit quantisation noise low; the little headroom absorbs the dither.
 constexpr Recipe Sounds[] = {
-    {"CHANGE", 17690, synth::makeChange, -1.5, 1},
-    {"FEHLER", 22040, synth::makeFehler, -3.0, 2},
-    {"KLICK", 5573, synth::makeKlick, -1.5, 3},
-    {"TURN", 26781, synth::makeTurn, -1.5, 4},
-    {"SIEG", 106311, synth::makeSieg, -1.5, 5},
-    {"VERLOREN", 21922, synth::makeVerloren, -3.0, 6},
+    {"CHANGE", 17690, synth::makeChange, -1.5, 1}, {"FEHLER", 22040, synth::makeFehler, -3.0, 2},
+    {"KLICK", 5573, synth::makeKlick, -1.5, 3},    {"TURN", 26781, synth::makeTurn, -1.5, 4},
+    {"SIEG", 106311, synth::makeSieg, -1.5, 5},    {"VERLOREN", 21922, synth::makeVerloren, -3.0, 6},
     {"LOOSE", 96670, synth::makeLoose, -3.0, 7},
 };
 

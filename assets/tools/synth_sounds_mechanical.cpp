@@ -37,7 +37,7 @@ Signal makeTurn(std::size_t samples) {
     constexpr int Teeth = 10;
     for (int k = 0; k < Teeth; ++k) {
         const double angle = static_cast<double>(k) / Teeth;  // 0..1
-        const double x = 1.0 - std::sqrt(1.0 - angle);         // time of that angle
+        const double x = 1.0 - std::sqrt(1.0 - angle);        // time of that angle
         const double pitch = 1700.0 + 500.0 * angle + 60.0 * (k % 2);
         const double gain = 0.6 - 0.25 * angle;
         addStrike(s, {Start + Travel * x, pitch, gain, 0.5, 0.8}, rng);

@@ -7,8 +7,8 @@ namespace synth {
 
 namespace {
 
-void addChord(Signal& out, double start, double length, std::initializer_list<int> midis,
-              double gain, void (*voice)(Signal&, const Note&)) {
+void addChord(Signal& out, double start, double length, std::initializer_list<int> midis, double gain,
+              void (*voice)(Signal&, const Note&)) {
     for (const int m : midis) voice(out, {start, length, m, gain});
 }
 
@@ -20,10 +20,9 @@ Signal makeSieg(std::size_t samples) {
     // C major: a rising call, an F-G-C cadence, a pickup, then a held chord
     // with bells over it.
     const Note melody[] = {
-        {0.00, 0.09, 72, 0.8}, {0.12, 0.09, 76, 0.8}, {0.24, 0.09, 79, 0.85},
-        {0.36, 0.34, 84, 0.9}, {0.78, 0.09, 81, 0.8}, {0.90, 0.09, 83, 0.85},
-        {1.02, 0.52, 84, 0.9}, {1.66, 0.09, 79, 0.8}, {1.78, 0.09, 84, 0.85},
-        {1.90, 1.50, 88, 0.85},
+        {0.00, 0.09, 72, 0.8},  {0.12, 0.09, 76, 0.8},  {0.24, 0.09, 79, 0.85}, {0.36, 0.34, 84, 0.9},
+        {0.78, 0.09, 81, 0.8},  {0.90, 0.09, 83, 0.85}, {1.02, 0.52, 84, 0.9},  {1.66, 0.09, 79, 0.8},
+        {1.78, 0.09, 84, 0.85}, {1.90, 1.50, 88, 0.85},
     };
     for (const Note& n : melody) addBrass(s, n);
 
@@ -60,9 +59,8 @@ Signal makeLoose(std::size_t samples) {
     Noise rng(0x1005E);
     // A minor, slow and falling: E D C B, a last sigh C B, home on a low A.
     const Note melody[] = {
-        {0.00, 0.40, 76, 0.55}, {0.48, 0.40, 74, 0.55}, {0.96, 0.40, 72, 0.55},
-        {1.44, 0.62, 71, 0.55}, {2.16, 0.30, 72, 0.5}, {2.52, 0.30, 71, 0.5},
-        {2.88, 0.80, 69, 0.55},
+        {0.00, 0.40, 76, 0.55}, {0.48, 0.40, 74, 0.55}, {0.96, 0.40, 72, 0.55}, {1.44, 0.62, 71, 0.55},
+        {2.16, 0.30, 72, 0.5},  {2.52, 0.30, 71, 0.5},  {2.88, 0.80, 69, 0.55},
     };
     for (const Note& n : melody) addReed(s, n);
 

@@ -91,8 +91,8 @@ void addReed(Signal& out, const Note& n, double bend) {
         const double env = envGate(t, 0.05, n.length, Release);
         const double glide = std::pow(2.0, bend * smoothStep(t / n.length) / 12.0);
         phase += 2.0 * Pi * f * glide * vibrato(t, 0.2, 5.0, 0.006) / SampleRate;
-        const double tone = std::sin(phase) + 0.28 * std::sin(3.0 * phase) +
-                            0.10 * std::sin(5.0 * phase) + 0.12 * std::sin(2.0 * phase);
+        const double tone = std::sin(phase) + 0.28 * std::sin(3.0 * phase) + 0.10 * std::sin(5.0 * phase) +
+                            0.12 * std::sin(2.0 * phase);
         out[i] += n.gain * env * tone;
     }
 }
@@ -106,8 +106,7 @@ void addBass(Signal& out, const Note& n) {
         const double env = envAttackDecay(t, 0.01, 0.9) * envGate(t, 0.0, n.length, Release);
         const double w = 2.0 * Pi * f * t;
         const double brightness = std::exp(-t / 0.15);
-        out[i] += n.gain * env *
-                  (std::sin(w) + 0.35 * std::sin(2.0 * w) + 0.2 * brightness * std::sin(3.0 * w));
+        out[i] += n.gain * env * (std::sin(w) + 0.35 * std::sin(2.0 * w) + 0.2 * brightness * std::sin(3.0 * w));
     }
 }
 

@@ -82,13 +82,13 @@ std::vector<std::uint8_t> encodeWave(const std::vector<std::uint8_t>& pcm) {
     putTag(b, "WAVE");
     putTag(b, "fmt ");
     put32(b, 18);
-    put16(b, 1);          // PCM
-    put16(b, 1);          // mono
-    put32(b, 22050);      // samples per second
-    put32(b, 22050);      // bytes per second
-    put16(b, 1);          // block align
-    put16(b, 8);          // bits per sample
-    put16(b, 0);          // extra size
+    put16(b, 1);      // PCM
+    put16(b, 1);      // mono
+    put32(b, 22050);  // samples per second
+    put32(b, 22050);  // bytes per second
+    put16(b, 1);      // block align
+    put16(b, 8);      // bits per sample
+    put16(b, 0);      // extra size
     putTag(b, "fact");
     put32(b, 4);
     put32(b, n);

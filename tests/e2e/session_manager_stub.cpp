@@ -181,7 +181,8 @@ int main() {
                 }
             }
         }
-        if (clientIce && fds.size() > 1 + static_cast<std::size_t>(listenCount) && (fds.back().revents & (POLLIN | POLLHUP))) {
+        if (clientIce && fds.size() > 1 + static_cast<std::size_t>(listenCount) &&
+            (fds.back().revents & (POLLIN | POLLHUP))) {
             if (IceProcessMessages(clientIce, nullptr, nullptr) == IceProcessMessagesIOError) {
                 DropClient();
             }

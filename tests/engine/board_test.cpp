@@ -17,9 +17,7 @@ struct PartnerCase {
 
 class ValidFieldTest : public ::testing::TestWithParam<PartnerCase> {};
 
-TEST_P(ValidFieldTest, FindsTheFacingSlotOrNone) {
-    EXPECT_EQ(ValidField(GetParam().slot), GetParam().partner);
-}
+TEST_P(ValidFieldTest, FindsTheFacingSlotOrNone) { EXPECT_EQ(ValidField(GetParam().slot), GetParam().partner); }
 
 INSTANTIATE_TEST_SUITE_P(Partners, ValidFieldTest,
                          ::testing::Values(PartnerCase{112, 124}, PartnerCase{124, 112}, PartnerCase{113, 211},
@@ -35,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Partners, ValidFieldTest,
                          });
 
 TEST(ValidField, GivesPartnersToExactlyTheFortyEightInnerSlotsAndIsSymmetric) {
-    const std::set<SlotCode> border = {111, 121, 131, 141, 142, 242, 342, 442,
-                                       413, 423, 433, 443, 114, 214, 314, 414};
+    const std::set<SlotCode> border = {111, 121, 131, 141, 142, 242, 342, 442, 413, 423, 433, 443, 114, 214, 314, 414};
     int withPartner = 0;
     for (SlotCode code = -10; code <= 1000; ++code) {
         const SlotCode partner = ValidField(code);
@@ -99,9 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, AllSolvedUnequalCellTest,
                              return name;
                          });
 
-TEST(AllSolved, CountsTheUntouchedZeroBoardAsSolved) {
-    EXPECT_EQ(AllSolved(Board{}), 16);
-}
+TEST(AllSolved, CountsTheUntouchedZeroBoardAsSolved) { EXPECT_EQ(AllSolved(Board{}), 16); }
 
 TEST(Board, StartsAllZero) {
     const Board board;

@@ -8,8 +8,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const std::string AbandonQuestion =
-    "AskQuestion Confirmation: Möchten Sie das aktuelle Spiel wirklich abbrechen?";
+const std::string AbandonQuestion = "AskQuestion Confirmation: Möchten Sie das aktuelle Spiel wirklich abbrechen?";
 const std::string DifficultyWarning =
     "AskQuestion Warning: Wenn Sie während eines laufenden Spieles den Schwierigkeitsgrad ändern, "
     "wird das aktuelle Spiel beendet und ein neues begonnen.\nFortfahren?";
@@ -29,9 +28,7 @@ protected:
         host.Clear();
     }
 
-    void WinRound() {
-        ASSERT_EQ(game.ClickSwivel(11, MouseButton::Left).Outcome, RoundOutcome::RoundWon);
-    }
+    void WinRound() { ASSERT_EQ(game.ClickSwivel(11, MouseButton::Left).Outcome, RoundOutcome::RoundWon); }
 
     // Exchanges the cells at a swivel until the round ends. A round that outlasts its budget is
     // a failure here, not an endless loop.
@@ -260,9 +257,10 @@ TEST_F(GameTest, TheFifthLostRoundEndsTheGameAndHandsTheScoreOverAfterwards) {
     EXPECT_EQ(CallsWithoutCellExchangePictures(),
               (Calls{"playwave Change", "ShowMovesLeft 0", "ShowScore " + std::to_string(score), "ShowLives 0",
                      "playwave Loose",
-                                 "ShowMessage Information: Leider haben Sie dieses Spiel verloren. Sie haben "
-                                 "insgesamt " + std::to_string(score) + " Punkte erspielt.",
-                                 "GameOver " + std::to_string(score)}));
+                     "ShowMessage Information: Leider haben Sie dieses Spiel verloren. Sie haben "
+                     "insgesamt " +
+                         std::to_string(score) + " Punkte erspielt.",
+                     "GameOver " + std::to_string(score)}));
     ASSERT_TRUE(atGameOver);
     EXPECT_EQ(*atGameOver, (GameCounters{60, 0, score, 0, false}));
     ASSERT_TRUE(boardAtGameOver);

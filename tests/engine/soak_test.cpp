@@ -106,13 +106,16 @@ std::string CheckPosition(const Game& game) {
                 }
             }
     for (int symbol = 1; symbol <= SymbolCount; ++symbol)
-        if (copies[symbol] != CopiesPerSymbol) problem << "symbol " << symbol << " lies in " << copies[symbol] << " slots; ";
+        if (copies[symbol] != CopiesPerSymbol)
+            problem << "symbol " << symbol << " lies in " << copies[symbol] << " slots; ";
     for (int r = 1; r <= SwivelRows; ++r)
         for (int c = 1; c <= SwivelRows; ++c) {
             const std::int32_t d = board.Diagonals[r][c];
-            if (d != DiagonalRising && d != DiagonalFalling) problem << "swivel " << MakeSwivelCode(r, c) << " is " << d << "; ";
+            if (d != DiagonalRising && d != DiagonalFalling)
+                problem << "swivel " << MakeSwivelCode(r, c) << " is " << d << "; ";
         }
-    if (counters.MoveBudget != BudgetLeicht && counters.MoveBudget != BudgetMittel && counters.MoveBudget != BudgetSchwer)
+    if (counters.MoveBudget != BudgetLeicht && counters.MoveBudget != BudgetMittel &&
+        counters.MoveBudget != BudgetSchwer)
         problem << "budget " << counters.MoveBudget << "; ";
     if (counters.GameRunning) {
         if (counters.MovesLeft < 1 || counters.MovesLeft > counters.MoveBudget)

@@ -89,7 +89,8 @@ void CheckName(const THighscoreEntry& entry) {
     Check(Utf8ToWindows1252(shown) == stored, "a shown name does not turn back into its stored bytes");
     Check(NameForEntry(shown) == stored, "a shown name typed back in is not the stored name");
     const std::string question = NameQuestion(stored);
-    Check(IsValidUtf8(question) && CharacterCount(question) <= QuestionCapacity, "the question is too long or not UTF-8");
+    Check(IsValidUtf8(question) && CharacterCount(question) <= QuestionCapacity,
+          "the question is too long or not UTF-8");
 }
 
 }  // namespace
@@ -136,10 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::size_t place = 0; place < HighscorePlaces; ++place) {
         const THighscoreEntry& entry = file.table()[place];
         const THighscoreEntry& expected =
-            place < filled ? DecodeEntry(std::span<const std::uint8_t, RecordSize>(data + place * RecordSize, RecordSize))
-                           : marked[place];
-        Check(std::memcmp(&entry, &expected, RecordSize) == 0,
-              place < filled ? "a record did not land in its place byte for byte" : "a place the file does not reach changed");
+            place < filled
+                ? DecodeEntry(std::span<const std::uint8_t, RecordSize>(data + place * RecordSize, RecordSize))
+                : marked[place];
+        Check(std::memcmp(&entry, &expected, RecordSize) == 0, place < filled
+                                                                   ? "a record did not land in its place byte for byte"
+                                                                   : "a place the file does not reach changed");
         CheckName(entry);
     }
 

@@ -166,8 +166,7 @@ namespace {
 
 std::string EnterPrivateMountNamespace() {
     if (::unshare(CLONE_NEWNS) != 0) {
-        return std::string("this machine does not allow a private mount namespace: unshare: ") +
-               std::strerror(errno);
+        return std::string("this machine does not allow a private mount namespace: unshare: ") + std::strerror(errno);
     }
     // Keep every mount of this namespace away from the rest of the machine.
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {

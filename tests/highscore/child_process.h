@@ -13,8 +13,8 @@ namespace duzuverezur::testing {
 // should see (a private mount, a resource limit), so it reports the file and the directory
 // back before it ends.
 struct ChildOutcome {
-    std::string skipReason;        // non-empty: the machine cannot set up this fault
-    std::string unexpected;        // non-empty: the child failed in a way no test expects
+    std::string skipReason;          // non-empty: the machine cannot set up this fault
+    std::string unexpected;          // non-empty: the child failed in a way no test expects
     std::optional<int> errorNumber;  // the number of the InOutError raised, if any
     std::string errorText;
     std::optional<std::string> fileAfter;  // "Highscore.hsf" after the step, if it exists

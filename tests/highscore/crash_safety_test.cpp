@@ -72,8 +72,9 @@ TEST(HighscoreCrashSafetyTest, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
     constexpr int ProbeWrites = 10;
     for (int i = 0; i < ProbeWrites; ++i) probe.WriteHighscoreFile();
     const long writeMicroseconds = std::max<long>(
-        20, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - probeStart).count() /
-                ProbeWrites);
+        20,
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - probeStart).count() /
+            ProbeWrites);
     ASSERT_EQ(testing::ReadBytes(), oldBytes);
 
     std::mt19937 random(4711);
@@ -85,8 +86,8 @@ TEST(HighscoreCrashSafetyTest, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
         const pid_t writer = StartWriter();
         ASSERT_GT(writer, 0) << "the writer did not start";
         // Mostly within the first few writes, some right at the start of the first.
-        const long delay = kill % 4 == 0 ? static_cast<long>(random() % 50)
-                                         : static_cast<long>(random() % (4 * writeMicroseconds));
+        const long delay =
+            kill % 4 == 0 ? static_cast<long>(random() % 50) : static_cast<long>(random() % (4 * writeMicroseconds));
         SleepMicroseconds(delay);
         ASSERT_EQ(::kill(writer, SIGKILL), 0);
         int status = 0;

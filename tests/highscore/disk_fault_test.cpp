@@ -25,8 +25,8 @@ using ::testing::ElementsAre;
 
 constexpr std::size_t SmallDisk = 64 * 1024;
 
-const std::string Original = Record("Anna", 70) + Record("Bert", 60) + Record("Cleo", 50) + Record("Dora", 40) +
-                             Record("Emil", 30);
+const std::string Original =
+    Record("Anna", 70) + Record("Bert", 60) + Record("Cleo", 50) + Record("Dora", 40) + Record("Emil", 30);
 
 // A table that differs from Original in every record, so any part of it on disk shows.
 void FillTableWithOtherEntries(HighscoreFile& highscores) {
@@ -77,16 +77,14 @@ protected:
     }
 };
 
-#define SKIP_IF_THE_MACHINE_CANNOT(outcome)                     \
-    if (!(outcome).skipReason.empty()) {                        \
-        GTEST_SKIP() << (outcome).skipReason;                   \
+#define SKIP_IF_THE_MACHINE_CANNOT(outcome)   \
+    if (!(outcome).skipReason.empty()) {      \
+        GTEST_SKIP() << (outcome).skipReason; \
     }
 
 // A same-size rewrite needs no room that the old table does not already take.
 TEST_F(DiskFault, AFullDiskRewritesTheFileInPlaceWhereNoSecondCopyFits) {
-    const ChildOutcome outcome = Run(
-        FullDiskHoldingOriginal,
-        [this] { WriteOtherTable(); });
+    const ChildOutcome outcome = Run(FullDiskHoldingOriginal, [this] { WriteOtherTable(); });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
     EXPECT_EQ(outcome.errorNumber, std::nullopt) << outcome.errorText;
     std::string otherTable;
@@ -98,9 +96,7 @@ TEST_F(DiskFault, AFullDiskRewritesTheFileInPlaceWhereNoSecondCopyFits) {
 }
 
 TEST_F(DiskFault, AFullDiskLeavesNoFileAtAllWhenTheFirstFileCannotBeCreated) {
-    const ChildOutcome outcome = Run(
-        FullEmptyDisk,
-        [this] { highscores_.EnsureHighscoreFile(); });
+    const ChildOutcome outcome = Run(FullEmptyDisk, [this] { highscores_.EnsureHighscoreFile(); });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
     EXPECT_EQ(outcome.errorNumber, 101);
     EXPECT_EQ(outcome.fileAfter, std::nullopt) << "a short file would be read as damaged at every start";
@@ -108,23 +104,19 @@ TEST_F(DiskFault, AFullDiskLeavesNoFileAtAllWhenTheFirstFileCannotBeCreated) {
 }
 
 TEST_F(DiskFault, AFullDiskKeepsTheConfirmedEntry) {
-    const ChildOutcome outcome = Run(
-        FullDiskHoldingOriginal,
-        [this] {
-            ScriptedDialogs dialogs;
-            dialogs.names = {"Zacharias"};
-            dialogs.answers = {DialogAnswer::Yes};
-            highscores_.EnterHighscore(100, dialogs);
-        });
+    const ChildOutcome outcome = Run(FullDiskHoldingOriginal, [this] {
+        ScriptedDialogs dialogs;
+        dialogs.names = {"Zacharias"};
+        dialogs.answers = {DialogAnswer::Yes};
+        highscores_.EnterHighscore(100, dialogs);
+    });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
     EXPECT_EQ(outcome.errorNumber, std::nullopt) << outcome.errorText;
     EXPECT_EQ(outcome.fileAfter, Record("Zacharias", 100) + Original.substr(0, 4 * 260));
 }
 
 TEST_F(DiskFault, AReadOnlyDiskRefusesTheWriteAndKeepsTheOldFile) {
-    const ChildOutcome outcome = Run(
-        ReadOnlyDiskHoldingOriginal,
-        [this] { WriteOtherTable(); });
+    const ChildOutcome outcome = Run(ReadOnlyDiskHoldingOriginal, [this] { WriteOtherTable(); });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
     EXPECT_EQ(outcome.errorNumber, 5);
     EXPECT_EQ(outcome.errorText, "Dateizugriff verweigert");
@@ -133,9 +125,7 @@ TEST_F(DiskFault, AReadOnlyDiskRefusesTheWriteAndKeepsTheOldFile) {
 }
 
 TEST_F(DiskFault, AReadOnlyDiskRefusesEvenReadingBecauseReadingOpensForWriting) {
-    const ChildOutcome outcome = Run(
-        ReadOnlyDiskHoldingOriginal,
-        [this] { highscores_.ReadHighscoreFile(); });
+    const ChildOutcome outcome = Run(ReadOnlyDiskHoldingOriginal, [this] { highscores_.ReadHighscoreFile(); });
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
     EXPECT_EQ(outcome.errorNumber, 5);
     EXPECT_EQ(outcome.errorText, "Dateizugriff verweigert");

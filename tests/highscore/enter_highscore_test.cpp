@@ -67,8 +67,7 @@ struct UnreadableFile {
     friend void PrintTo(const UnreadableFile& c, std::ostream* os) { *os << c.name; }
 };
 
-class EnterHighscoreOnAnUnreadableFile : public EnterHighscore,
-                                         public ::testing::WithParamInterface<UnreadableFile> {};
+class EnterHighscoreOnAnUnreadableFile : public EnterHighscore, public ::testing::WithParamInterface<UnreadableFile> {};
 
 TEST_P(EnterHighscoreOnAnUnreadableFile, RaisesTheReadErrorBeforeAnyDialogAndLeavesTheFileAsItWas) {
     if (GetParam().bytes) {
@@ -105,8 +104,8 @@ class EnterHighscorePlace : public EnterHighscore, public ::testing::WithParamIn
 
 TEST_P(EnterHighscorePlace, PutsTheScoreAboveEqualAndLowerOnesAndMovesThoseDown) {
     const PlaceCase& c = GetParam();
-    WriteBytes(FileOf({{{"A", c.points[0]}, {"B", c.points[1]}, {"C", c.points[2]}, {"D", c.points[3]},
-                        {"E", c.points[4]}}}));
+    WriteBytes(
+        FileOf({{{"A", c.points[0]}, {"B", c.points[1]}, {"C", c.points[2]}, {"D", c.points[3]}, {"E", c.points[4]}}}));
     NameIs("Neu");
     highscores_.EnterHighscore(c.score, dialogs_);
 
@@ -124,19 +123,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlaceCase{"FirstPositiveScoreOnTheDefaults", {0, 0, 0, 0, 0}, 1, {1, 0, 0, 0, 0}, {"Neu", "A", "B", "C", "D"}},
         PlaceCase{"EqualToPlaceOne", {90, 80, 70, 60, 50}, 90, {90, 90, 80, 70, 60}, {"Neu", "A", "B", "C", "D"}},
-        PlaceCase{"BetweenPlacesTwoAndThree", {90, 80, 70, 60, 50}, 75, {90, 80, 75, 70, 60},
-                  {"A", "B", "Neu", "C", "D"}},
-        PlaceCase{"EqualToPlaceFiveAndBelowPlaceFour", {90, 80, 70, 60, 50}, 50, {90, 80, 70, 60, 50},
+        PlaceCase{
+            "BetweenPlacesTwoAndThree", {90, 80, 70, 60, 50}, 75, {90, 80, 75, 70, 60}, {"A", "B", "Neu", "C", "D"}},
+        PlaceCase{"EqualToPlaceFiveAndBelowPlaceFour",
+                  {90, 80, 70, 60, 50},
+                  50,
+                  {90, 80, 70, 60, 50},
                   {"A", "B", "C", "D", "Neu"}},
-        PlaceCase{"AboveNegativePointsOfAnEditedFile", {-1, -2, -3, -4, -5}, 1, {1, -1, -2, -3, -4},
+        PlaceCase{"AboveNegativePointsOfAnEditedFile",
+                  {-1, -2, -3, -4, -5},
+                  1,
+                  {1, -1, -2, -3, -4},
                   {"Neu", "A", "B", "C", "D"}},
-        PlaceCase{"BetweenNegativePoints", {10, -2, -3, -4, -5}, 1, {10, 1, -2, -3, -4},
-                  {"A", "Neu", "B", "C", "D"}}),
+        PlaceCase{"BetweenNegativePoints", {10, -2, -3, -4, -5}, 1, {10, 1, -2, -3, -4}, {"A", "Neu", "B", "C", "D"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnterHighscore, MovesOnlyNamesAndPointsSoLongerNamesLeaveTheirRemainsBehindShorterOnes) {
-    WriteBytes(Record("Kunigunde", 900) + Record("Bonifatius", 800) + Record("Eva", 700) +
-               Record("Maximilian", 600) + Record("leer", 0));
+    WriteBytes(Record("Kunigunde", 900) + Record("Bonifatius", 800) + Record("Eva", 700) + Record("Maximilian", 600) +
+               Record("leer", 0));
     NameIs("Ute");
     highscores_.EnterHighscore(850, dialogs_);
 
@@ -151,8 +155,8 @@ TEST_F(EnterHighscore, WritesFiveRecordsAgainAfterAFileOfThree) {
     WriteBytes(Record("Anna", 30) + Record("Bert", 20) + Record("Cleo", 10));
     NameIs("Dora");
     highscores_.EnterHighscore(25, dialogs_);
-    EXPECT_EQ(*ReadBytes(), Record("Anna", 30) + Record("Dora", 25) + Record("Bert", 20) + Record("Cleo", 10) +
-                                Record("", 0));
+    EXPECT_EQ(*ReadBytes(),
+              Record("Anna", 30) + Record("Dora", 25) + Record("Bert", 20) + Record("Cleo", 10) + Record("", 0));
 }
 
 TEST_F(EnterHighscore, DropsTheRecordsBehindTheFifthOfALongerFile) {
@@ -239,9 +243,8 @@ TEST_F(EnterHighscore, AsksAgainWithAnEmptyInputUntilTheAnswerIsYesAndWritesNoth
             EXPECT_EQ(call.type, MessageType::Confirmation);
         }
     }
-    EXPECT_THAT(dialogs_.Questions(),
-                ElementsAre("\"Anna\" übernehmen?", "\"\" übernehmen?", "\"Bert\" übernehmen?",
-                            "\"Cleo\" übernehmen?", "\"Dora\" übernehmen?"));
+    EXPECT_THAT(dialogs_.Questions(), ElementsAre("\"Anna\" übernehmen?", "\"\" übernehmen?", "\"Bert\" übernehmen?",
+                                                  "\"Cleo\" übernehmen?", "\"Dora\" übernehmen?"));
     HighscoreFile reread;
     reread.ReadHighscoreFile();
     EXPECT_THAT(Places(reread.table()),

@@ -50,8 +50,8 @@ TEST_F(InFreshDirectory, OnAFatDiskTheTableIsCreatedAndTakesEntriesThoughTheDisk
 TEST_F(InFreshDirectory, ATableBoundOverTheNameAsASingleFileTakesTheEntry) {
     WriteBytes(FiveEntries);
     WriteBytes(FiveEntries, "kept.hsf");
-    const ChildOutcome outcome = RunInChild([] { return BindFileOver("kept.hsf", HighscoreFileName); },
-                                            [this] { ZoraEnters(highscores_); });
+    const ChildOutcome outcome =
+        RunInChild([] { return BindFileOver("kept.hsf", HighscoreFileName); }, [this] { ZoraEnters(highscores_); });
     if (!outcome.skipReason.empty()) {
         GTEST_SKIP() << outcome.skipReason;
     }

@@ -26,7 +26,11 @@ std::string Record(std::string_view windows1252Name, std::int32_t points, std::s
 std::string DefaultFileBytes() {
     std::string bytes;
     for (int i = 0; i < 5; ++i) {
-        bytes += std::string("\x04" "leer", 5) + std::string(251, '\0') + std::string(4, '\0');
+        bytes += std::string(
+                     "\x04"
+                     "leer",
+                     5) +
+                 std::string(251, '\0') + std::string(4, '\0');
     }
     return bytes;
 }

@@ -45,12 +45,12 @@ protected:
 };
 
 TEST_F(TheHighscoreDialog, ShowsTheNamesAndPointsOfTheFileIncludingEmptyNamesAndNegativePoints) {
-    WriteBytes(Record("J\xFCrgen M\xFCller", 12345) + Record("", 999) + Record(LongName, 500) +
-               Record("Zo\xEB", -42) + Record("\xD6tzi", std::numeric_limits<std::int32_t>::min()));
+    WriteBytes(Record("J\xFCrgen M\xFCller", 12345) + Record("", 999) + Record(LongName, 500) + Record("Zo\xEB", -42) +
+               Record("\xD6tzi", std::numeric_limits<std::int32_t>::min()));
     HighscoreDialog dialog(highscores_);
     EXPECT_EQ(Texts(dialog, "n"),
-              QStringList({"Jürgen Müller", "", QString::fromUtf8("Maximilian Bartholomäus von Hohenzollern"), "Zoë",
-                           "Ötzi"}));
+              QStringList(
+                  {"Jürgen Müller", "", QString::fromUtf8("Maximilian Bartholomäus von Hohenzollern"), "Zoë", "Ötzi"}));
     EXPECT_EQ(Texts(dialog, "p"), QStringList({"12345", "999", "500", "-42", "-2147483648"}));
     EXPECT_EQ(Texts(dialog, "Label"), QStringList({"1.", "2.", "3.", "4.", "5."}));
 }
@@ -106,9 +106,9 @@ struct RowGeometry {
 TEST_F(TheHighscoreDialog, LaysOutFiveRows22PixelsApartInLimeBoldElevenPixelText) {
     highscores_.EnsureHighscoreFile();
     HighscoreDialog dialog(highscores_);
-    for (const RowGeometry& column : {RowGeometry{"Label", 96, 0, Qt::AlignLeft},
-                                      RowGeometry{"n", 112, 104, Qt::AlignLeft},
-                                      RowGeometry{"p", 224, 80, Qt::AlignRight}}) {
+    for (const RowGeometry& column :
+         {RowGeometry{"Label", 96, 0, Qt::AlignLeft}, RowGeometry{"n", 112, 104, Qt::AlignLeft},
+          RowGeometry{"p", 224, 80, Qt::AlignRight}}) {
         for (int k = 1; k <= 5; ++k) {
             const QString name = QString::fromLatin1(column.prefix) + QString::number(k);
             QLabel* label = Label(dialog, name);
@@ -135,10 +135,10 @@ TEST_F(TheHighscoreDialog, ShowsAnErrorBoxBeforeItOpensAndThenOnlyTheLayoutsCapt
     };
     const std::string threeAndAPart =
         (Record("Anna", 30) + Record("Bert", 20) + Record("Cleo", 10) + Record("Dora", 5)).substr(0, 1000);
-    for (const Case& c : {Case{"missing file", std::nullopt, "Datei nicht gefunden."},
-                          Case{"empty file", std::string(), "Versuch hinter dem Dateiende zu lesen."},
-                          Case{"three records read before the short one", threeAndAPart,
-                               "Versuch hinter dem Dateiende zu lesen."}}) {
+    for (const Case& c :
+         {Case{"missing file", std::nullopt, "Datei nicht gefunden."},
+          Case{"empty file", std::string(), "Versuch hinter dem Dateiende zu lesen."},
+          Case{"three records read before the short one", threeAndAPart, "Versuch hinter dem Dateiende zu lesen."}}) {
         SCOPED_TRACE(c.name);
         std::remove(HighscoreFileName);
         if (c.bytes) {

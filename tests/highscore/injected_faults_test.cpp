@@ -50,16 +50,15 @@ TEST_P(AFileSystemWithoutLocks, ShowsTheTableAndStoresTheEntryByAnAtomicReplacem
     EXPECT_THAT(DirectoryEntries(), ElementsAre(HighscoreFileName));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, AFileSystemWithoutLocks,
-    ::testing::Values(
-        // NFS mounted without its lock service (nolock missing, rpc.statd not running).
-        NoLocksCase{"NoLockServiceOnNfs", "flock:error=ENOLCK"},
-        // File systems that refuse flock outright: some FUSE and network file systems.
-        NoLocksCase{"LocksNotSupported", "flock:error=EOPNOTSUPP"},
-        NoLocksCase{"NoLockCallAtAll", "flock:error=ENOSYS"},
-        NoLocksCase{"LockRefusedForThisFile", "flock:error=EINVAL"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, AFileSystemWithoutLocks,
+                         ::testing::Values(
+                             // NFS mounted without its lock service (nolock missing, rpc.statd not running).
+                             NoLocksCase{"NoLockServiceOnNfs", "flock:error=ENOLCK"},
+                             // File systems that refuse flock outright: some FUSE and network file systems.
+                             NoLocksCase{"LocksNotSupported", "flock:error=EOPNOTSUPP"},
+                             NoLocksCase{"NoLockCallAtAll", "flock:error=ENOSYS"},
+                             NoLocksCase{"LockRefusedForThisFile", "flock:error=EINVAL"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SyncCase {
     const char* name;
@@ -92,14 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
 // for more than half a second, and the last of eight waits for several seconds.
 TEST_F(InjectedFault, EightGamesOnASlowMediumAllStoreTheirConfirmedEntries) {
     WriteBytes(DefaultFileBytes());
-    const std::vector<std::pair<std::string, int>> players = {
-        {"Anna", 110}, {"Bert", 120}, {"Cleo", 130}, {"Dora", 140},
-        {"Emil", 150}, {"Finn", 160}, {"Gina", 170}, {"Hugo", 180}};
+    const std::vector<std::pair<std::string, int>> players = {{"Anna", 110}, {"Bert", 120}, {"Cleo", 130},
+                                                              {"Dora", 140}, {"Emil", 150}, {"Finn", 160},
+                                                              {"Gina", 170}, {"Hugo", 180}};
     std::vector<std::unique_ptr<PlayerProcess>> games;
     for (const auto& [name, points] : players) {
-        games.push_back(std::make_unique<PlayerProcess>(
-            std::vector<std::string>{"enter", name, std::to_string(points)},
-            std::vector<std::string>{"fsync:delay_exit=300000"}));
+        games.push_back(std::make_unique<PlayerProcess>(std::vector<std::string>{"enter", name, std::to_string(points)},
+                                                        std::vector<std::string>{"fsync:delay_exit=300000"}));
     }
     for (const auto& game : games) {
         ASSERT_TRUE(game->AwaitNameQuestion());
@@ -113,10 +111,11 @@ TEST_F(InjectedFault, EightGamesOnASlowMediumAllStoreTheirConfirmedEntries) {
     }
     HighscoreFile reread;
     reread.ReadHighscoreFile();
-    EXPECT_THAT(Places(reread.table()),
-                ElementsAre(std::pair<std::string, std::int32_t>("Hugo", 180), std::pair<std::string, std::int32_t>("Gina", 170),
-                            std::pair<std::string, std::int32_t>("Finn", 160), std::pair<std::string, std::int32_t>("Emil", 150),
-                            std::pair<std::string, std::int32_t>("Dora", 140)));
+    EXPECT_THAT(Places(reread.table()), ElementsAre(std::pair<std::string, std::int32_t>("Hugo", 180),
+                                                    std::pair<std::string, std::int32_t>("Gina", 170),
+                                                    std::pair<std::string, std::int32_t>("Finn", 160),
+                                                    std::pair<std::string, std::int32_t>("Emil", 150),
+                                                    std::pair<std::string, std::int32_t>("Dora", 140)));
     EXPECT_THAT(DirectoryEntries(), ElementsAre(HighscoreFileName));
 }
 

@@ -62,13 +62,14 @@ struct Step {
     friend void PrintTo(const Step& step, std::ostream* os) { *os << step.name; }
 };
 
-const Kind Kinds[] = {{"Fifo", MakeFifo}, {"Socket", MakeSocket}, {"Directory", MakeDirectory},
-                      {"LinkToADevice", MakeLinkToADevice}};
+const Kind Kinds[] = {
+    {"Fifo", MakeFifo}, {"Socket", MakeSocket}, {"Directory", MakeDirectory}, {"LinkToADevice", MakeLinkToADevice}};
 
 const Step Steps[] = {
     {"Read", [](HighscoreFile& file) { file.ReadHighscoreFile(); }},
     {"Write", [](HighscoreFile& file) { file.WriteHighscoreFile(); }},
-    {"Enter", [](HighscoreFile& file) {
+    {"Enter",
+     [](HighscoreFile& file) {
          ScriptedDialogs dialogs;  // unscripted: a dialog would raise something else than the error
          file.EnterHighscore(100, dialogs);
      }},

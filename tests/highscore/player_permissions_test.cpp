@@ -99,8 +99,8 @@ TEST_F(AsThePlayer, InASharedStickyFolderAnotherPlayersWritableTableTakesTheEntr
     HandToPlayer(HighscoreFileName, player_);
     ASSERT_EQ(::chmod(HighscoreFileName, 0666), 0);
 
-    const ChildOutcome outcome =
-        RunAsPlayer(01777, [this] { ZoraEnters(highscores_); }, BecomeSecondPlayer);
+    const ChildOutcome outcome = RunAsPlayer(
+        01777, [this] { ZoraEnters(highscores_); }, BecomeSecondPlayer);
     SKIP_IF_THE_MACHINE_CANNOT(outcome);
 
     EXPECT_EQ(outcome.errorNumber, std::nullopt) << outcome.errorText;

@@ -32,7 +32,8 @@ template <typename Done>
 bool ReadUntil(int fd, std::string& received, Done done) {
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     while (!done()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             return false;
         }

@@ -47,8 +47,8 @@ TEST_F(ReadHighscoreFile, TakesALengthByteOf255AsANameOf255Characters) {
 TEST_F(ReadHighscoreFile, LeavesThePlacesBehindAShortFileAsTheyWere) {
     WriteBytes(Record("Anna", 30) + Record("Bert", 20) + Record("Cleo", 10));
     highscores_.ReadHighscoreFile();
-    EXPECT_THAT(Places(highscores_.table()), ElementsAre(Pair("Anna", 30), Pair("Bert", 20), Pair("Cleo", 10),
-                                                         Pair("alt4", -4), Pair("alt5", -5)));
+    EXPECT_THAT(Places(highscores_.table()),
+                ElementsAre(Pair("Anna", 30), Pair("Bert", 20), Pair("Cleo", 10), Pair("alt4", -4), Pair("alt5", -5)));
 }
 
 TEST_F(ReadHighscoreFile, ReadsFiveRecordsOfALongerFileAndIgnoresTheRest) {
@@ -58,8 +58,8 @@ TEST_F(ReadHighscoreFile, ReadsFiveRecordsOfALongerFileAndIgnoresTheRest) {
     }
     WriteBytes(bytes);
     highscores_.ReadHighscoreFile();
-    EXPECT_THAT(Places(highscores_.table()), ElementsAre(Pair("r1", 99), Pair("r2", 98), Pair("r3", 97),
-                                                         Pair("r4", 96), Pair("r5", 95)));
+    EXPECT_THAT(Places(highscores_.table()),
+                ElementsAre(Pair("r1", 99), Pair("r2", 98), Pair("r3", 97), Pair("r4", 96), Pair("r5", 95)));
 }
 
 TEST_F(ReadHighscoreFile, FailsOnAnEmptyFileBecauseTheFirstRecordIsAlwaysRead) {
@@ -84,8 +84,8 @@ TEST_F(ReadHighscoreFile, FailsAtTheFourthReadOfA1000ByteFileWithThreePlacesFill
     } catch (const InOutError& error) {
         EXPECT_EQ(error.number(), 100);
     }
-    EXPECT_THAT(Places(highscores_.table()), ElementsAre(Pair("Anna", 30), Pair("Bert", 20), Pair("Cleo", 10),
-                                                         Pair("alt4", -4), Pair("alt5", -5)));
+    EXPECT_THAT(Places(highscores_.table()),
+                ElementsAre(Pair("Anna", 30), Pair("Bert", 20), Pair("Cleo", 10), Pair("alt4", -4), Pair("alt5", -5)));
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ protected:
         EXPECT_THAT(DirectoryEntries(), ::testing::ElementsAre(HighscoreFileName)) << "a temporary file was left";
     }
 
-    const std::string original_ = Record("Anna", 70) + Record("Bert", 60) + Record("Cleo", 50) +
-                                  Record("Dora", 40) + Record("Emil", 30);
+    const std::string original_ =
+        Record("Anna", 70) + Record("Bert", 60) + Record("Cleo", 50) + Record("Dora", 40) + Record("Emil", 30);
     bool immutable_ = false;
 };
 

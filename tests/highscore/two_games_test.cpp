@@ -98,10 +98,9 @@ TEST(TwoGamesAtOnce, BothEntriesLandInTheirPlacesWhenBothNamesAreAskedBeforeEith
     }
     HighscoreFile reread;
     reread.ReadHighscoreFile();
-    EXPECT_THAT(Places(reread.table()),
-                ::testing::ElementsAre(::testing::Pair("Anna", 300), ::testing::Pair("Bert", 200),
-                                       ::testing::Pair("leer", 0), ::testing::Pair("leer", 0),
-                                       ::testing::Pair("leer", 0)));
+    EXPECT_THAT(Places(reread.table()), ::testing::ElementsAre(::testing::Pair("Anna", 300),
+                                                               ::testing::Pair("Bert", 200), ::testing::Pair("leer", 0),
+                                                               ::testing::Pair("leer", 0), ::testing::Pair("leer", 0)));
 }
 
 // Another process that holds an exclusive lock on "Highscore.hsf" until it is released.

@@ -62,8 +62,8 @@ TEST(MessageBoxes, AreWideEnoughForTheirWholeCaptionInATitleBarWithThreeButtons)
     QFont captionFont = QApplication::font();
     captionFont.setPixelSize(14);
     const QFontMetrics metrics(captionFont);
-    for (const MessageType type : {MessageType::Confirmation, MessageType::Information, MessageType::Warning,
-                                   MessageType::Error}) {
+    for (const MessageType type :
+         {MessageType::Confirmation, MessageType::Information, MessageType::Warning, MessageType::Error}) {
         LookAtBox(type, QStringLiteral("Ja?"), type == MessageType::Confirmation ? BoxKind::Question : BoxKind::Message,
                   [&](QMessageBox& box) {
                       const int frameWidth = box.width() + 6;
@@ -78,8 +78,11 @@ TEST(DialogWindows, AreWidenedWhenShownToTheWidthTheirCaptionNeedsAndNoFurther) 
     const struct {
         const char* title;
         int width;
-    } cases[] = {{"Programminfo", 400}, {"Programminfo", 150}, {"WWWWWWWWWWWWWWWWWWWW", 400},
-                 {"WWWWWWWWWWWWWWWWWWWW", 500}, {"Eine Überschrift, länger als ihr schmales Fenster", 300},
+    } cases[] = {{"Programminfo", 400},
+                 {"Programminfo", 150},
+                 {"WWWWWWWWWWWWWWWWWWWW", 400},
+                 {"WWWWWWWWWWWWWWWWWWWW", 500},
+                 {"Eine Überschrift, länger als ihr schmales Fenster", 300},
                  {"\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57", 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

@@ -20,8 +20,8 @@ const bool scaledScreen = setenv("QT_SCALE_FACTOR", "2", 1) == 0;
 TEST(ScaledMessageBoxes, DrawTheirIconAtTheScreensPixelRatio) {
     ASSERT_TRUE(scaledScreen);
     ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0) << "QT_SCALE_FACTOR=2 is not in force";
-    for (const MessageType type : {MessageType::Confirmation, MessageType::Information, MessageType::Warning,
-                                   MessageType::Error}) {
+    for (const MessageType type :
+         {MessageType::Confirmation, MessageType::Information, MessageType::Warning, MessageType::Error}) {
         bool seen = false;
         testing::WhenModalOpens([&](QWidget* box) {
             seen = true;

@@ -23,14 +23,13 @@ TEST_P(CentredFrameTest, PutsTheFramesMiddleOnTheAvailableAreasMiddle) {
     EXPECT_EQ(CentredFrame(GetParam().available, GetParam().frame), GetParam().topLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Areas, CentredFrameTest,
-    ::testing::Values(CentringCase{"WholeScreen", {0, 0, 1024, 768}, {602, 497}, {211, 135}},
-                      // A panel along the top takes 30 pixels: the middle moves down by half.
-                      CentringCase{"BelowAPanel", {0, 30, 1024, 738}, {602, 497}, {211, 150}},
-                      CentringCase{"SecondScreen", {1920, 0, 1280, 1024}, {400, 300}, {2360, 362}},
-                      CentringCase{"LargerThanTheArea", {0, 0, 800, 600}, {900, 700}, {-50, -50}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Areas, CentredFrameTest,
+                         ::testing::Values(CentringCase{"WholeScreen", {0, 0, 1024, 768}, {602, 497}, {211, 135}},
+                                           // A panel along the top takes 30 pixels: the middle moves down by half.
+                                           CentringCase{"BelowAPanel", {0, 30, 1024, 738}, {602, 497}, {211, 150}},
+                                           CentringCase{"SecondScreen", {1920, 0, 1280, 1024}, {400, 300}, {2360, 362}},
+                                           CentringCase{"LargerThanTheArea", {0, 0, 800, 600}, {900, 700}, {-50, -50}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The five fields: flags, functions, decorations, input mode, status.
 constexpr uint32_t Minimise = 8, Maximise = 16, Close = 32;
@@ -40,7 +39,8 @@ TEST(FixedSizeMotifHints, NameFunctionsAndDecorationsAndNeverAllowMaximising) {
     const Qt::WindowFlags dialogWithoutClose = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     const Qt::WindowFlags mainWindow = Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint;
-    for (const Qt::WindowFlags flags : {dialogWithoutClose, dialogWithoutClose | Qt::WindowCloseButtonHint, mainWindow}) {
+    for (const Qt::WindowFlags flags :
+         {dialogWithoutClose, dialogWithoutClose | Qt::WindowCloseButtonHint, mainWindow}) {
         const auto hints = FixedSizeMotifHints(flags);
         EXPECT_EQ(hints[0], 1u | 2u) << "both functions and decorations are named";
         EXPECT_EQ(hints[1] & (Maximise | AllFunctions), 0u) << "no maximising, and no 'all but'";

@@ -95,8 +95,8 @@ Board SolvedBoard() {
 namespace duzuverezur {
 
 std::ostream& operator<<(std::ostream& out, const GameCounters& c) {
-    return out << "{budget " << c.MoveBudget << ", moves left " << c.MovesLeft << ", score " << c.Score
-               << ", lives " << c.Lives << (c.GameRunning ? ", running}" : ", not running}");
+    return out << "{budget " << c.MoveBudget << ", moves left " << c.MovesLeft << ", score " << c.Score << ", lives "
+               << c.Lives << (c.GameRunning ? ", running}" : ", not running}");
 }
 
 std::ostream& operator<<(std::ostream& out, const SlotPosition& slot) {

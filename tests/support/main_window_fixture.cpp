@@ -24,7 +24,8 @@ void MainWindowTest::Open() {
         infoShown = dialog->windowTitle() == QStringLiteral("Programminfo");
         dialog->close();
     });
-    mainWindow = std::make_unique<MainWindow>(MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs, seedClock});
+    mainWindow = std::make_unique<MainWindow>(
+        MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs, seedClock});
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return infoShown; }, 3000)) << "the information dialog did not open";
     QTest::qWait(0);
@@ -89,7 +90,8 @@ void MainWindowTest::ExpectPicturesMatchBoard() const {
             }
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c) {
-            const QString arm = board.Diagonals[r][c] == DiagonalRising ? QStringLiteral("dir1") : QStringLiteral("dir2");
+            const QString arm =
+                board.Diagonals[r][c] == DiagonalRising ? QStringLiteral("dir1") : QStringLiteral("dir2");
             EXPECT_EQ(shown(QStringLiteral("d%1").arg(MakeSwivelCode(r, c))), shown(arm)) << r << c;
         }
 }

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 
-
 #include "tests/support/offscreen_session.h"
 #include "tests/support/temp_working_directory.h"
 

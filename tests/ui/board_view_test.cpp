@@ -288,7 +288,7 @@ TEST_F(BoardViewTest, TheMenuBarOffersEveryItemInItsMenuWithItsCaptionShortcutAn
     };
     QStringList shown;
     const std::function<void(const QList<QAction*>&, const QString&)> walk = [&](const QList<QAction*>& actions,
-                                                                                   const QString& indent) {
+                                                                                 const QString& indent) {
         QSet<QChar> keys;
         for (const QAction* action : actions) {
             if (action->isSeparator()) continue;

@@ -38,7 +38,8 @@ int PixelsOfColour(const QImage& image, const QRect& r, const QColor& colour, in
         for (int x = r.left() + 2; x < r.right() - 1; ++x) {
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) <= tolerance) {
+                    std::abs(c.blue() - colour.blue()) <=
+                tolerance) {
                 ++count;
             }
         }

@@ -50,8 +50,10 @@ struct HelpCandidate {
 
 void PrintTo(const HelpCandidate& candidate, std::ostream* out) { *out << candidate.name; }
 
-const QByteArray OwnPage = "<!DOCTYPE html>\n<html lang=\"de\"><body><h1>Hilfe aus dem Arbeitsverzeichnis: "
-                           "\xc3\x9c" "bersicht</h1></body></html>\n";
+const QByteArray OwnPage =
+    "<!DOCTYPE html>\n<html lang=\"de\"><body><h1>Hilfe aus dem Arbeitsverzeichnis: "
+    "\xc3\x9c"
+    "bersicht</h1></body></html>\n";
 
 class HelpCandidateTest : public ::testing::TestWithParam<HelpCandidate> {
 protected:
@@ -81,8 +83,7 @@ TEST_P(HelpCandidateTest, IsShownOnlyWhenItIsAnHtmlPageInUtf8) {
 INSTANTIATE_TEST_SUITE_P(
     WorkingDirectory, HelpCandidateTest,
     ::testing::Values(
-        HelpCandidate{"None", [] {}, false},
-        HelpCandidate{"TheGamesHelp", [] { Write(OwnPage); }, true},
+        HelpCandidate{"None", [] {}, false}, HelpCandidate{"TheGamesHelp", [] { Write(OwnPage); }, true},
         HelpCandidate{"HtmlLargerThanAnyHelpPage",
                       [] {
                           QByteArray page = "<html><body><p>Riesig</p>\n";
@@ -92,8 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
                       false},
         HelpCandidate{"AnOldHelpFileOfAnotherFormat",
                       [] { Write(QByteArray::fromHex("3f5f0300f6ffffff00000000") + QByteArray(4000, '\xff')); }, false},
-        HelpCandidate{"HtmlInLatin1", [] { Write("<html><body><h1>Gr\xfc\xdf" "e</h1></body></html>\n"); }, false},
-        HelpCandidate{"PlainText", [] { Write("Hilfe zu Duzuverezur: \xc3\xbc" "berall Bilder.\n"); }, false},
+        HelpCandidate{"HtmlInLatin1",
+                      [] {
+                          Write(
+                              "<html><body><h1>Gr\xfc\xdf"
+                              "e</h1></body></html>\n");
+                      },
+                      false},
+        HelpCandidate{"PlainText",
+                      [] {
+                          Write(
+                              "Hilfe zu Duzuverezur: \xc3\xbc"
+                              "berall Bilder.\n");
+                      },
+                      false},
         HelpCandidate{"Empty", [] { Write(QByteArray()); }, false},
         HelpCandidate{"Fifo", [] { ASSERT_EQ(::mkfifo("RUR.HLP", 0600), 0); }, false},
         HelpCandidate{"Directory", [] { ASSERT_TRUE(QDir().mkdir(QStringLiteral("RUR.HLP"))); }, false}),

@@ -42,24 +42,27 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"RightWhereBothSidesHaveRoom", {400, 50, 200, 300}, Help, Screen, {600 + HelpWindowGap, 50}},
         PlacementCase{"RightWhereItJustFits", {316, 50, 400, 300}, Help, Screen, {716 + HelpWindowGap, 50}},
         // On the left once the right lacks a single pixel.
-        PlacementCase{"LeftWhereTheRightLacksAPixel", {317, 50, 400, 300}, Help, Screen,
-                      {317 - HelpWindowGap - 300, 50}},
+        PlacementCase{
+            "LeftWhereTheRightLacksAPixel", {317, 50, 400, 300}, Help, Screen, {317 - HelpWindowGap - 300, 50}},
         PlacementCase{"LeftWhereItJustFits", {308, 50, 700, 300}, Help, Screen, {308 - HelpWindowGap - 300, 50}},
-        PlacementCase{"LeftOnAScreenOfItsOwn", {1400, 50, 800, 300}, Help, SecondScreen,
-                      {1400 - HelpWindowGap - 300, 50}},
+        PlacementCase{
+            "LeftOnAScreenOfItsOwn", {1400, 50, 800, 300}, Help, SecondScreen, {1400 - HelpWindowGap - 300, 50}},
         // Centred on the main window once neither side has room.
         PlacementCase{"CentredWhereTheLeftLacksAPixel", {307, 50, 700, 300}, Help, Screen, {657 - 150, 200 - 200}},
-        PlacementCase{"CentredWhereTheLeftRunsOffAScreenOfItsOwn", {1330, 50, 900, 300}, Help, SecondScreen,
+        PlacementCase{"CentredWhereTheLeftRunsOffAScreenOfItsOwn",
+                      {1330, 50, 900, 300},
+                      Help,
+                      SecondScreen,
                       {1780 - 150, 200 - 200}},
         // Kept on the screen.
-        PlacementCase{"BesideAndMovedUpOffTheBottom", {100, 500, 400, 200}, Help, Screen,
-                      {500 + HelpWindowGap, 768 - 400}},
-        PlacementCase{"BesideAndMovedDownBelowTheTop", {1100, -30, 400, 300}, Help, SecondScreen,
-                      {1500 + HelpWindowGap, 0}},
+        PlacementCase{
+            "BesideAndMovedUpOffTheBottom", {100, 500, 400, 200}, Help, Screen, {500 + HelpWindowGap, 768 - 400}},
+        PlacementCase{
+            "BesideAndMovedDownBelowTheTop", {1100, -30, 400, 300}, Help, SecondScreen, {1500 + HelpWindowGap, 0}},
         PlacementCase{"CentredAndMovedInFromTheLeft", {-600, 100, 1200, 300}, {500, 400}, Screen, {0, 50}},
         PlacementCase{"CentredAndMovedInFromTheRight", {500, 100, 1200, 300}, {500, 400}, Screen, {1024 - 500, 50}},
-        PlacementCase{"TallerThanTheScreenItsTopAtTheScreensTop", {0, 0, 1024, 700}, {600, 800}, Screen,
-                      {512 - 300, 0}}),
+        PlacementCase{
+            "TallerThanTheScreenItsTopAtTheScreensTop", {0, 0, 1024, 700}, {600, 800}, Screen, {512 - 300, 0}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST_F(HelpText, KeepsAFormulaOnOneLineAtEveryWidthItFitsIn) {
         const QTextLayout* layout = start.block().layout();
         const QTextLine line = layout->lineForTextPosition(start.selectionStart() - start.block().position());
         ASSERT_TRUE(line.isValid());
-        EXPECT_EQ(line.lineNumber(), layout->lineForTextPosition(end.selectionEnd() - end.block().position()).lineNumber())
+        EXPECT_EQ(line.lineNumber(),
+                  layout->lineForTextPosition(end.selectionEnd() - end.block().position()).lineNumber())
             << "the formula is broken over two lines at a width of " << width;
     }
 }

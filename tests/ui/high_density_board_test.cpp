@@ -36,9 +36,7 @@ protected:
     }
 
     // The client area as the screen gets it, in device pixels.
-    QImage Shot() const {
-        return mainWindow->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Shot() const { return mainWindow->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // Device pixels of the picture `name` that differ from `rendering` drawn over the background
     // without its lower-left colour.

@@ -119,11 +119,12 @@ public:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_);
         process_->setProcessEnvironment(environment);
         process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_->start(QStringLiteral("pulseaudio"),
-                        {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
-                         QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
-                         QStringLiteral("--load=module-null-sink sink_name=null rate=22050 channels=1 format=u8"),
-                         QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1/native").arg(dir_)});
+        process_->start(
+            QStringLiteral("pulseaudio"),
+            {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
+             QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
+             QStringLiteral("--load=module-null-sink sink_name=null rate=22050 channels=1 format=u8"),
+             QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=%1/native").arg(dir_)});
         if (!process_->waitForStarted(5000)) return false;
         bool up = false;
         for (int i = 0; i < 100 && !up; ++i) {
@@ -132,10 +133,11 @@ public:
         }
         if (!up) return false;
         running_ = std::make_unique<QProcess>();
-        running_->start(QStringLiteral("pacat"),
-                        {QStringLiteral("--server=") + Address(), QStringLiteral("--playback"), QStringLiteral("--raw"),
-                         QStringLiteral("--format=u8"), QStringLiteral("--rate=22050"), QStringLiteral("--channels=1"),
-                         QStringLiteral("--latency-msec=20"), QStringLiteral("--volume=0"), QStringLiteral("/dev/zero")});
+        running_->start(
+            QStringLiteral("pacat"),
+            {QStringLiteral("--server=") + Address(), QStringLiteral("--playback"), QStringLiteral("--raw"),
+             QStringLiteral("--format=u8"), QStringLiteral("--rate=22050"), QStringLiteral("--channels=1"),
+             QStringLiteral("--latency-msec=20"), QStringLiteral("--volume=0"), QStringLiteral("/dev/zero")});
         return running_->waitForStarted(5000);
     }
 
@@ -295,7 +297,8 @@ TEST_F(PulseSoundOutputTest, TheStreamPausesWhenQuietAndPlaysOnTheNextRequest) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return corked() == false; }, 20000)) << "the stream never played";
     ASSERT_TRUE(QTest::qWaitFor([&] { return corked() == true; }, 20000)) << "the stream never paused";
     // A coarse timer may fire up to 5 % early.
-    EXPECT_GE(sinceRequest.elapsed(), (klickLasts + quiet).count() * 95 / 100) << "paused before the quiet time was over";
+    EXPECT_GE(sinceRequest.elapsed(), (klickLasts + quiet).count() * 95 / 100)
+        << "paused before the quiet time was over";
 
     Recorder recorder(server_);
     ASSERT_TRUE(recorder.Running());

@@ -48,9 +48,9 @@ TEST(FittingScale, IsTheScaleInForceWhereTheWindowsFitElseTheLargestWholeOneBelo
         qreal scale;
         qreal fitting;
     } cases[] = {
-        {{1024, 768}, 2, 1},   {{1600, 1200}, 2, 2}, {{800, 600}, 1.5, 1},  {{800, 600}, 1, 1},
-        {{2000, 1500}, 3, 2},  {{3840, 2160}, 3, 3}, {{1920, 1080}, 1.5, 1.5}, {{2400, 1600}, 3.5, 3},
-        {{1240, 1039}, 2, 1},
+        {{1024, 768}, 2, 1},      {{1600, 1200}, 2, 2},   {{800, 600}, 1.5, 1},
+        {{800, 600}, 1, 1},       {{2000, 1500}, 3, 2},   {{3840, 2160}, 3, 3},
+        {{1920, 1080}, 1.5, 1.5}, {{2400, 1600}, 3.5, 3}, {{1240, 1039}, 2, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FittingScale(c.screen, c.scale), c.fitting)
@@ -111,13 +111,16 @@ TEST_F(StartupTest, AFailedHighscoreFileIsReportedAndStartUpGoesOn) {
     QStringList boxes;
     WhenModalOpens([&](QWidget* box) {
         boxes << box->windowTitle() + QStringLiteral(": ") + testing::BoxText(box);
-        WhenModalOpens([&](QWidget* info) {
-            boxes << info->windowTitle();
-            info->close();
-        }, box);
+        WhenModalOpens(
+            [&](QWidget* info) {
+                boxes << info->windowTitle();
+                info->close();
+            },
+            box);
         ClickButton(box, QStringLiteral("OK"));
     });
-    mainWindow = std::make_unique<MainWindow>(MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs});
+    mainWindow =
+        std::make_unique<MainWindow>(MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs});
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() == 2; }, 3000)) << boxes.join(u'|').toStdString();
     EXPECT_EQ(boxes[0], QCoreApplication::applicationName() + QStringLiteral(": Datei nicht gefunden."));

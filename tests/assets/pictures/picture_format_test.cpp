@@ -23,13 +23,9 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t le16(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b.at(at) | (b.at(at + 1) << 8);
-}
+std::uint32_t le16(const std::vector<std::uint8_t>& b, std::size_t at) { return b.at(at) | (b.at(at + 1) << 8); }
 
-std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return le16(b, at) | (le16(b, at + 2) << 16);
-}
+std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) { return le16(b, at) | (le16(b, at + 2) << 16); }
 
 std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return (b.at(at) << 24) | (b.at(at + 1) << 16) | (b.at(at + 2) << 8) | b.at(at + 3);
@@ -46,11 +42,24 @@ void PrintTo(const Picture& p, std::ostream* os) { *os << p.name; }
 
 const Picture ShippedPictures[] = {
     {"background", 600, 450, false},
-    {"s1", 30, 30, true},   {"s2", 30, 30, true},   {"s3", 30, 30, true},   {"s4", 30, 30, true},
-    {"s5", 30, 30, true},   {"s6", 30, 30, true},   {"s7", 30, 30, true},   {"s8", 30, 30, true},
-    {"s9", 30, 30, true},   {"s10", 30, 30, true},  {"s11", 30, 30, true},  {"s12", 30, 30, true},
-    {"s13", 30, 30, true},  {"s14", 30, 30, true},  {"s15", 30, 30, true},  {"s16", 30, 30, true},
-    {"dir1", 50, 50, true}, {"dir2", 50, 50, true},
+    {"s1", 30, 30, true},
+    {"s2", 30, 30, true},
+    {"s3", 30, 30, true},
+    {"s4", 30, 30, true},
+    {"s5", 30, 30, true},
+    {"s6", 30, 30, true},
+    {"s7", 30, 30, true},
+    {"s8", 30, 30, true},
+    {"s9", 30, 30, true},
+    {"s10", 30, 30, true},
+    {"s11", 30, 30, true},
+    {"s12", 30, 30, true},
+    {"s13", 30, 30, true},
+    {"s14", 30, 30, true},
+    {"s15", 30, 30, true},
+    {"s16", 30, 30, true},
+    {"dir1", 50, 50, true},
+    {"dir2", 50, 50, true},
     {"title", 380, 285, false},
     {"highscore", 400, 300, false},
 };
@@ -159,10 +168,8 @@ auto pictureName = [](const auto& info) {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ShippedBitmap, ::testing::ValuesIn(everyRendering()), pictureName);
-INSTANTIATE_TEST_SUITE_P(Pictures, TransparentBitmap, ::testing::ValuesIn(transparentRenderings()),
-                         pictureName);
-INSTANTIATE_TEST_SUITE_P(Pictures, OpaqueBackground, ::testing::ValuesIn(backgroundRenderings()),
-                         pictureName);
+INSTANTIATE_TEST_SUITE_P(Pictures, TransparentBitmap, ::testing::ValuesIn(transparentRenderings()), pictureName);
+INSTANTIATE_TEST_SUITE_P(Pictures, OpaqueBackground, ::testing::ValuesIn(backgroundRenderings()), pictureName);
 TEST(ShippedIcon, PngsAre32By32AndTwiceAndThreeTimesThat) {
     const std::pair<const char*, std::uint32_t> pngs[] = {
         {"mainicon.png", 32}, {"mainicon@2x.png", 64}, {"mainicon@3x.png", 96}};
@@ -183,11 +190,13 @@ TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
     const std::regex entry(R"(<file>\s*(pictures/[^<\s]+)\s*</file>)");
     const std::regex scaledBitmap(R"(.*@[23]x\.bmp)");
     std::set<std::string> listed;
-    for (const auto& [list, scaled] : {std::pair{"pictures.qrc", false}, std::pair{"sounds_and_large_pictures.qrc", true}}) {
+    for (const auto& [list, scaled] :
+         {std::pair{"pictures.qrc", false}, std::pair{"sounds_and_large_pictures.qrc", true}}) {
         SCOPED_TRACE(list);
         const auto qrc = readFile(Assets / list);
         const std::string listText(qrc.begin(), qrc.end());
-        for (auto it = std::sregex_iterator(listText.begin(), listText.end(), entry); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(listText.begin(), listText.end(), entry); it != std::sregex_iterator();
+             ++it) {
             EXPECT_EQ(std::regex_match((*it)[1].str(), scaledBitmap), scaled) << (*it)[1];
             EXPECT_TRUE(listed.insert((*it)[1]).second) << (*it)[1];
         }
@@ -199,8 +208,7 @@ TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
         present.insert("pictures/" + file.path().filename().string());
 
     EXPECT_EQ(listed, present);
-    for (const Picture& p : everyRendering())
-        EXPECT_EQ(listed.count("pictures/" + p.name + ".bmp"), 1u) << p.name;
+    for (const Picture& p : everyRendering()) EXPECT_EQ(listed.count("pictures/" + p.name + ".bmp"), 1u) << p.name;
     for (const char* icon : {"mainicon.png", "mainicon@2x.png", "mainicon@3x.png"})
         EXPECT_EQ(listed.count(std::string("pictures/") + icon), 1u) << icon;
 }

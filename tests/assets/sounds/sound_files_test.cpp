@@ -22,7 +22,7 @@ struct SoundCase {
 void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr SoundCase Sounds[] = {
-    {"CHANGE", 17690}, {"FEHLER", 22040}, {"KLICK", 5573},   {"TURN", 26781},
+    {"CHANGE", 17690}, {"FEHLER", 22040},   {"KLICK", 5573},  {"TURN", 26781},
     {"SIEG", 106311},  {"VERLOREN", 21922}, {"LOOSE", 96670},
 };
 
@@ -42,17 +42,12 @@ std::string readText(const std::string& path) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t le16(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8);
-}
+std::uint32_t le16(const std::vector<std::uint8_t>& b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
 
-std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return le16(b, at) | (le16(b, at + 2) << 16);
-}
+std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) { return le16(b, at) | (le16(b, at + 2) << 16); }
 
 std::string tag(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return std::string(b.begin() + static_cast<std::ptrdiff_t>(at),
-                       b.begin() + static_cast<std::ptrdiff_t>(at + 4));
+    return std::string(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + 4));
 }
 
 class SoundFile : public testing::TestWithParam<SoundCase> {
@@ -142,9 +137,7 @@ TEST_P(SoundFile, IsCentredOnSilenceAndClearlyAudible) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SoundFile, testing::ValuesIn(Sounds),
-                         [](const testing::TestParamInfo<SoundCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
 
 TEST(SoundResources, QrcListsEverySoundUnderTheRootPrefix) {
     const std::string qrc = readText(std::string(ASSETS_DIR) + "/sounds_and_large_pictures.qrc");
