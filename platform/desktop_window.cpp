@@ -104,7 +104,7 @@ public:
     DesktopWindow(QWidget& window, Requests requests)
         : QObject(&window), window_(window), requests_(std::move(requests)) {
         AskForFrameExtents(window_);
-        WatchFrameExtents(window_, [this] { FramedOrMoved(); });
+        WatchFrameExtents(window_, [this] { FrameAnnounced(); });
         window_.installEventFilter(this);
     }
 
@@ -173,7 +173,20 @@ private:
     // rules; until it has settled, the window goes back to its place, with the frame known now.
     // It has settled once it stands framed where it belongs: a move after that is the player's.
     void FramedOrMoved() {
-        if (!placed_ || settled_ || !Settling()) {
+        if (!settled_) {
+            PlaceAgain();
+        }
+    }
+
+    // The window manager may announce the frame anew once it has seen the window's fixed size
+    // (openbox then drops the handle below it): that is its doing, not the player's.
+    void FrameAnnounced() {
+        settled_ = false;
+        PlaceAgain();
+    }
+
+    void PlaceAgain() {
+        if (!placed_ || !Settling()) {
             return;
         }
         margins_ = ExpectedFrameMargins(window_, margins_);
