@@ -26,18 +26,16 @@ std::optional<pid_t> WriterOf(std::string_view name, std::string_view tableName)
     }
     const std::string_view rest = name.substr(tableName.size() + TemporaryMark.size());
     const auto dash = rest.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) {
+    if (dash == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto isDigits = [](std::string_view part) {
-        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!isDigits(rest.substr(0, dash)) || !isDigits(rest.substr(dash + 1))) {
-        return std::nullopt;
-    }
+    // The writer's number, whole up to the dash, then a counter of digits only.
     pid_t pid = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
-    if (error != std::errc() || end != rest.data() + dash || pid <= 0) {
+    const std::string_view counter = rest.substr(dash + 1);
+    const bool counterIsDigits =
+        !counter.empty() && std::all_of(counter.begin(), counter.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (error != std::errc() || end != rest.data() + dash || pid <= 0 || !counterIsDigits) {
         return std::nullopt;
     }
     return pid;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -104,14 +105,14 @@ public:
     DesktopWindow(QWidget& window, Requests requests)
         : QObject(&window), window_(window), requests_(std::move(requests)) {
         AskForFrameExtents(window_);
-        WatchFrameExtents(window_, [this] { FrameAnnounced(); });
+        frameWatcher_ = WatchFrameExtents(window_, [this] { FrameAnnounced(); });
         window_.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_.windowHandle()) {
             if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed() && !onScreen_.isValid()) {
-                onScreen_.start();
+                OnScreen();
             }
             return false;
         }
@@ -202,6 +203,14 @@ private:
     // exposed there, so that a busy machine, slow to map it, does not end the settling early.
     bool Settling() const { return !onScreen_.isValid() || onScreen_.elapsed() < SettlingMilliseconds; }
 
+    // The window is exposed for the first time: its settling time runs from now, and once it
+    // is over, neither the native window's events nor the X server's pass through here.
+    void OnScreen() {
+        onScreen_.start();
+        window_.windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(SettlingMilliseconds, this, [this] { delete frameWatcher_.data(); });
+    }
+
     void StateChanged() {
         if (requests_.fixedSize && (window_.windowState() & Enlarged)) {
             QTimer::singleShot(0, this, [this] { window_.setWindowState(window_.windowState() & ~Enlarged); });
@@ -248,6 +257,7 @@ private:
     bool placed_ = false;
     bool settled_ = false;
     QElapsedTimer onScreen_;
+    QPointer<QObject> frameWatcher_;
     QMargins margins_;
 };
 

@@ -38,13 +38,13 @@ xcb_window_t Root(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// Whether the window manager lists the atom in _NET_SUPPORTED on the root window. An atom that
-// no client has ever named cannot be listed.
-bool WindowManagerSupports(xcb_connection_t* connection, const char* name) {
+// The atom of that name where the window manager lists it in _NET_SUPPORTED on the root
+// window, else none. An atom that no client has ever named cannot be listed.
+xcb_atom_t SupportedAtom(xcb_connection_t* connection, const char* name) {
     const xcb_atom_t wanted = Atom(connection, name, IfMissing::GiveNone);
     const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED", IfMissing::GiveNone);
     if (wanted == XCB_ATOM_NONE || supported == XCB_ATOM_NONE) {
-        return false;
+        return XCB_ATOM_NONE;
     }
     // The list is read in pieces, so that a long one is read whole.
     constexpr uint32_t Piece = 1024;
@@ -53,15 +53,15 @@ bool WindowManagerSupports(xcb_connection_t* connection, const char* name) {
             connection, xcb_get_property(connection, 0, Root(connection), supported, XCB_ATOM_ATOM, offset, Piece),
             nullptr));
         if (!reply || reply->format != 32) {
-            return false;
+            return XCB_ATOM_NONE;
         }
         const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
         const int count = xcb_get_property_value_length(reply.get()) / 4;
         if (std::find(atoms, atoms + count, wanted) != atoms + count) {
-            return true;
+            return wanted;
         }
         if (reply->bytes_after == 0) {
-            return false;
+            return XCB_ATOM_NONE;
         }
     }
 }
@@ -124,11 +124,12 @@ private:
 
 }  // namespace
 
-void WatchFrameExtents(QWidget& window, std::function<void()> changed) {
+QObject* WatchFrameExtents(QWidget& window, std::function<void()> changed) {
     xcb_connection_t* connection = X11Connection();
-    if (connection) {
-        new FrameExtentsWatcher(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
+    if (!connection) {
+        return nullptr;
     }
+    return new FrameExtentsWatcher(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
 }
 
 void AskForFixedSizeFrame(QWidget& window) {
@@ -157,14 +158,16 @@ std::array<uint32_t, 5> FixedSizeMotifHints(Qt::WindowFlags flags) {
 
 void AskForFrameExtents(QWidget& window) {
     xcb_connection_t* connection = X11Connection();
-    if (!connection || !WindowManagerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS")) {
+    const xcb_atom_t request =
+        connection ? SupportedAtom(connection, "_NET_REQUEST_FRAME_EXTENTS") : xcb_atom_t{XCB_ATOM_NONE};
+    if (request == XCB_ATOM_NONE) {
         return;
     }
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window.winId());
-    message.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    message.type = request;
     xcb_send_event(connection, 0, Root(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));

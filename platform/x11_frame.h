@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace duzuverezur {
@@ -20,8 +21,9 @@ namespace duzuverezur {
 void AskForFrameExtents(QWidget& window);
 
 // Calls `changed` whenever the window manager announces a frame for the window anew, for as
-// long as the window lives. Nothing where the platform is not X11.
-void WatchFrameExtents(QWidget& window, std::function<void()> changed);
+// long as the window lives or until the watcher returned is deleted; null where the platform
+// is not X11. Every event from the X server passes the watcher while it lives.
+QObject* WatchFrameExtents(QWidget& window, std::function<void()> changed);
 
 // The frame the window manager has announced for the window (_NET_FRAME_EXTENTS), if it has.
 std::optional<QMargins> AnnouncedFrameExtents(QWidget& window);
