@@ -61,9 +61,9 @@ HighscoreDialog::HighscoreDialog(HighscoreFile& highscores, QWidget* parent)
 
     auto* picture = new Picture(this, QStringLiteral("Image1"));
     picture->loadBitmap(ScaledBitmap::Load(QStringLiteral(":/pictures/highscore.bmp")));
-    const QPixmap& background = picture->bitmap();
-    picture->setGeometry(0, 0, background.isNull() ? ClientWidth : background.width(),
-                         background.isNull() ? ClientHeight : background.height());
+    const QSize background = picture->bitmap().size();
+    picture->setGeometry(0, 0, background.isEmpty() ? ClientWidth : background.width(),
+                         background.isEmpty() ? ClientHeight : background.height());
 
     static constexpr const char* RankNames[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
     static constexpr const char* NameNames[] = {"n1", "n2", "n3", "n4", "n5"};

@@ -264,7 +264,7 @@ private:
 }  // namespace
 
 void MakeMainWindow(QWidget& window) {
-    new DesktopWindow(window, {Centred(), true, false});
+    new DesktopWindow(window, {Centred(), false, false});
     BringBackMinimisedModals();
 }
 

@@ -32,7 +32,7 @@ enum class CloseButton { Without, With };
 //   Hide         dialogs: the keyboard goes back to the main window
 // The main window also brings back a modal dialog that the desktop minimised all the same.
 
-// The main window: centred, kept at its size.
+// The main window: centred; the player may resize it, maximise it and make it full screen.
 void MakeMainWindow(QWidget& window);
 // A dialog or box: centred, kept at its size, no minimise or maximise box, above the main
 // window, wide enough for its caption, handing the keyboard back when it closes.

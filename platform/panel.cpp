@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "platform/bevel.h"
 
 namespace duzuverezur {
@@ -18,11 +20,16 @@ void Panel::setText(const QString& text) {
     }
 }
 
+void Panel::setSceneScale(qreal scale, QPointF) { bevelWidth_ = std::max(1, qRound(scale)); }
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), face_);
-    DrawBevel(painter, rect(), BevelLight, BevelShadow);
-    DrawBevel(painter, rect().adjusted(1, 1, -1, -1), BevelShadow, BevelLight);
+    for (int line = 0; line < bevelWidth_; ++line) {
+        const int outer = line, inner = bevelWidth_ + line;
+        DrawBevel(painter, rect().adjusted(outer, outer, -outer, -outer), BevelLight, BevelShadow);
+        DrawBevel(painter, rect().adjusted(inner, inner, -inner, -inner), BevelShadow, BevelLight);
+    }
     painter.setFont(font());
     painter.setPen(textColour_);
     painter.drawText(rect(), Qt::AlignCenter, text_);

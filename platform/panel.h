@@ -4,11 +4,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/scaled_scene.h"
+
 namespace duzuverezur {
 
 // A panel with a face colour, a raised outer and a lowered inner bevel of one pixel each,
-// and a centred caption.
-class Panel : public QWidget {
+// and a centred caption; in a scaled scene the bevels grow by whole pixels with its scale.
+class Panel : public QWidget, public SceneItem {
 public:
     explicit Panel(QWidget* parent, const QString& name);
 
@@ -17,6 +19,8 @@ public:
     void setFaceColour(const QColor& colour) { face_ = colour; }
     void setTextColour(const QColor& colour) { textColour_ = colour; }
 
+    void setSceneScale(qreal scale, QPointF offset) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -24,6 +28,7 @@ private:
     QString text_;
     QColor face_ = Qt::black;
     QColor textColour_ = Qt::black;
+    int bevelWidth_ = 1;
 };
 
 }  // namespace duzuverezur

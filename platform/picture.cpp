@@ -5,47 +5,47 @@
 
 namespace duzuverezur {
 
-Picture::Picture(QWidget* parent, const QString& name, int tag) : QWidget(parent), tag_(tag) {
-    setObjectName(name);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+Picture::Picture(QWidget* parent, const QString& name, int tag) : QWidget(parent), tag_(tag) { setObjectName(name); }
 
 void Picture::setTransparent(bool transparent) {
     transparent_ = transparent;
-    if (transparent_ && masked_.isNull()) {
-        masked_ = bitmap_.withoutLowerLeftColour();
-    }
-    update();
+    Changed();
 }
 
 void Picture::loadBitmap(const ScaledBitmap& bitmap) {
     bitmap_ = bitmap;
-    // An opaque picture never needs the mask; the background is the largest bitmap of all.
-    masked_ = transparent_ ? bitmap.withoutLowerLeftColour() : ScaledBitmap();
-    update();
+    Changed();
 }
 
 void Picture::assign(const Picture& other) {
-    bitmap_ = other.bitmap_;
-    masked_ = other.masked_;
-    if (transparent_ && masked_.isNull()) {
-        masked_ = bitmap_.withoutLowerLeftColour();  // copied from an opaque picture
+    if (!(bitmap_ == other.bitmap_)) {
+        bitmap_ = other.bitmap_;
+        Changed();
     }
+}
+
+void Picture::setSceneScale(qreal scale, QPointF offset) {
+    scale_ = scale;
+    offset_ = offset;
+}
+
+void Picture::Changed() {
+    // An opaque picture hides all behind it, which then need not be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ && !bitmap_.isNull());
     update();
 }
 
-const QPixmap& Picture::drawn() const { return (transparent_ ? masked_ : bitmap_).forRatio(devicePixelRatioF()); }
+const QPixmap& Picture::drawn() const {
+    const qreal ratio = devicePixelRatioF();
+    return bitmap_.At(scale_ * ratio, transparent_, ratio);
+}
 
 void Picture::paintEvent(QPaintEvent*) {
     if (bitmap_.isNull()) {
         return;
     }
     QPainter painter(this);
-    const QPixmap& pixmap = drawn();
-    // Between whole ratios the next finer rendering is scaled down, smoothly; a coarser one is
-    // scaled up pixel by pixel, which keeps its edges sharp.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.devicePixelRatio() > devicePixelRatioF());
-    painter.drawPixmap(0, 0, pixmap);
+    painter.drawPixmap(offset_, drawn());
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

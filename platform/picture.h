@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointF>
 #include <QWidget>
 
 #include "platform/scaled_bitmap.h"
+#include "platform/scaled_scene.h"
 
 namespace duzuverezur {
 
 // A picture control: shows a bitmap opaque or transparent, can take a copy of another
 // control's picture, and reports the release of any mouse button inside its rectangle,
 // over transparent parts too. Transparent leaves out every pixel of the colour of the
-// bitmap's lower-left pixel; that mask is made once, when a bitmap is loaded into a
-// transparent picture, and travels with every copy. On a screen with a higher device pixel
-// ratio it draws the rendering of its bitmap made for that ratio, by the same rule.
-class Picture : public QWidget {
+// bitmap's lower-left pixel. It draws its bitmap at its own size, or at the scale of the scene
+// it lies in, from the rendering made for that scale and the screen's device pixel ratio.
+class Picture : public QWidget, public SceneItem {
     Q_OBJECT
 
 public:
@@ -24,16 +25,18 @@ public:
     void setTransparent(bool transparent);
     bool transparent() const { return transparent_; }
 
-    // Loads a new bitmap (and makes its masks). An empty one clears the picture.
+    // Loads a new bitmap. An empty one clears the picture.
     void loadBitmap(const ScaledBitmap& bitmap);
     // Takes a copy of another control's picture: cheap, the pixels are shared.
     void assign(const Picture& other);
 
-    // The bitmap at its own size.
-    const QPixmap& bitmap() const { return bitmap_.base(); }
-    // The pixmap drawn at the widget's present device pixel ratio, mask applied.
+    // The picture it holds: equal for copies of one picture.
+    const ScaledBitmap& bitmap() const { return bitmap_; }
+    // What it draws at its present scale and device pixel ratio.
     const QPixmap& drawn() const;
     bool isEmpty() const { return bitmap_.isNull(); }
+
+    void setSceneScale(qreal scale, QPointF offset) override;
 
 signals:
     void mouseUp(duzuverezur::Picture* sender, Qt::MouseButton button);
@@ -44,10 +47,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Changed();
+
     int tag_;
     bool transparent_ = false;
     ScaledBitmap bitmap_;
-    ScaledBitmap masked_;
+    qreal scale_ = 1;
+    QPointF offset_;
 };
 
 }  // namespace duzuverezur

@@ -1,9 +1,6 @@
 #include "platform/scaled_bitmap.h"
 
-#include <QBitmap>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QImage>
 #include <QImageReader>
 
 #include <algorithm>
@@ -16,45 +13,65 @@ namespace {
 // The renderings shipped beside every bitmap, by their multiple of its size.
 constexpr int FinestScale = 3;
 
+// The coarsest shipped rendering at least as fine as `scale`, or the finest.
+int RenderingFor(qreal scale) {
+    // A scale a hair above a whole one is that one: it comes from rounding, not from the player.
+    return std::clamp(static_cast<int>(std::ceil(scale - 1e-6)), 1, FinestScale);
+}
+
 }  // namespace
 
-ScaledBitmap::ScaledBitmap(const QPixmap& bitmap) : renderings_{bitmap} {}
+struct ScaledBitmap::Shared {
+    QString path;
+    QSize size;
+    struct Drawn {
+        qreal scale = 0;
+        qreal ratio = 0;
+        QPixmap pixmap;
+    };
+    Drawn drawn[2];  // opaque, see-through
+};
 
 ScaledBitmap ScaledBitmap::Load(const QString& path) {
-    ScaledBitmap loaded{ReadBuiltInPicture(path)};
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    if (loaded.isNull() || ratio <= 1.0) {
-        return loaded;
-    }
-    const int scale = std::min(FinestScale, static_cast<int>(std::ceil(ratio)));
-    QPixmap rendering = ReadBuiltInPicture(ScaledPath(path, scale));
-    if (!rendering.isNull()) {
-        rendering.setDevicePixelRatio(scale);
-        loaded.renderings_.push_back(rendering);
-    }
+    ScaledBitmap loaded;
+    loaded.shared_ = std::make_shared<Shared>();
+    loaded.shared_->path = path;
+    // The header only: the pixels are read when the picture is first drawn.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    loaded.shared_->size = reader.size();
     return loaded;
 }
 
-const QPixmap& ScaledBitmap::base() const {
+bool ScaledBitmap::isNull() const { return !shared_ || shared_->size.isEmpty(); }
+
+QSize ScaledBitmap::size() const { return shared_ ? shared_->size : QSize(); }
+
+const QPixmap& ScaledBitmap::At(qreal scale, bool seeThrough, qreal devicePixelRatio) const {
     static const QPixmap none;
-    return renderings_.empty() ? none : renderings_.front();
-}
-
-const QPixmap& ScaledBitmap::forRatio(qreal ratio) const {
-    for (const QPixmap& rendering : renderings_) {
-        if (rendering.devicePixelRatio() >= ratio) {
-            return rendering;
-        }
+    if (isNull()) {
+        return none;
     }
-    return renderings_.empty() ? base() : renderings_.back();
-}
-
-ScaledBitmap ScaledBitmap::withoutLowerLeftColour() const {
-    ScaledBitmap masked;
-    for (const QPixmap& rendering : renderings_) {
-        masked.renderings_.push_back(WithoutLowerLeftColour(rendering));
+    Shared::Drawn& drawn = shared_->drawn[seeThrough ? 1 : 0];
+    if (drawn.scale == scale && drawn.ratio == devicePixelRatio) {
+        return drawn.pixmap;
     }
-    return masked;
+    const int renderingScale = RenderingFor(scale);
+    QImage rendering =
+        ReadBuiltInPicture(renderingScale == 1 ? shared_->path : ScaledPath(shared_->path, renderingScale));
+    if (rendering.isNull()) {
+        rendering = ReadBuiltInPicture(shared_->path);  // the bitmap itself is never missing
+    }
+    QImage ready = ScreenReady(rendering, seeThrough);
+    const QSize target = (QSizeF(shared_->size) * scale).toSize();
+    if (!ready.isNull() && ready.size() != target) {
+        ready = ready.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    drawn.pixmap = QPixmap::fromImage(std::move(ready), Qt::NoFormatConversion);
+    drawn.pixmap.setDevicePixelRatio(devicePixelRatio);
+    drawn.scale = scale;
+    drawn.ratio = devicePixelRatio;
+    return drawn.pixmap;
 }
 
 QString ScaledPath(const QString& path, int scale) {
@@ -63,36 +80,46 @@ QString ScaledPath(const QString& path, int scale) {
     return path.left(path.size() - suffix.size()) + QStringLiteral("@%1x").arg(scale) + suffix;
 }
 
-QPixmap ReadBuiltInPicture(const QString& path) {
+QImage ReadBuiltInPicture(const QString& path) {
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read(), Qt::NoFormatConversion);
+    return reader.read();
 }
 
 QIcon BuiltInIcon(const QString& path) {
-    QIcon icon(ReadBuiltInPicture(path));
+    QIcon icon(QPixmap::fromImage(ReadBuiltInPicture(path)));
     for (int scale = 2; scale <= FinestScale; ++scale) {
-        const QPixmap rendering = ReadBuiltInPicture(ScaledPath(path, scale));
+        const QImage rendering = ReadBuiltInPicture(ScaledPath(path, scale));
         if (!rendering.isNull()) {
-            icon.addPixmap(rendering);
+            icon.addPixmap(QPixmap::fromImage(rendering));
         }
     }
     return icon;
 }
 
-QPixmap WithoutLowerLeftColour(const QPixmap& bitmap) {
-    if (bitmap.isNull()) {
-        return bitmap;
+QImage ScreenReady(const QImage& rendering, bool seeThrough) {
+    if (rendering.isNull()) {
+        return rendering;
     }
-    const QImage image = bitmap.toImage();
-    const QRgb key = image.pixel(0, image.height() - 1);
-    // The see-through copy takes the screen's format: a masked 256-colour pixmap, painted at
-    // twice the size, did not come out as the picture over its background. These pictures are
-    // small; the large opaque ones stay 256-colour.
-    QPixmap masked = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
-    masked.setDevicePixelRatio(bitmap.devicePixelRatio());
-    masked.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
-    return masked;
+    if (!seeThrough) {
+        return rendering.convertToFormat(rendering.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                     : QImage::Format_RGB32);
+    }
+    const QRgb key = rendering.pixel(0, rendering.height() - 1);
+    if (rendering.format() == QImage::Format_Indexed8) {
+        // A 256-colour bitmap loses its key colour in its palette, not pixel by pixel.
+        QImage keyed = rendering;
+        QList<QRgb> colours = keyed.colorTable();
+        std::replace(colours.begin(), colours.end(), key, qRgba(0, 0, 0, 0));
+        keyed.setColorTable(colours);
+        return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QImage keyed = rendering.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        std::replace(line, line + keyed.width(), key, qRgba(0, 0, 0, 0));
+    }
+    return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace duzuverezur

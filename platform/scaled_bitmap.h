@@ -1,39 +1,43 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
-#include <vector>
+#include <memory>
 
 namespace duzuverezur {
 
-// One picture in the renderings it ships in: the bitmap at its own size, and for screens with
-// a higher device pixel ratio a rendering at a whole multiple of that size, which carries that
-// multiple as its device pixel ratio. Copies are cheap: the pixels are shared.
+// One picture of the game, shipped as a bitmap at its own size and as renderings at whole
+// multiples of it (":/pictures/s1.bmp", ":/pictures/s1@2x.bmp" …), drawn at any scale.
+//
+// For a scale it is made once, when first drawn there, and kept until another scale is asked
+// for: from the coarsest rendering at least that fine (or the finest there is), scaled
+// smoothly where the scale is not the rendering's own, in the form the screen draws fastest;
+// see-through where asked, leaving out every pixel of the colour of the bitmap's lower-left
+// pixel. The renderings are read only when needed and let go once drawn. Copies are cheap and
+// share all of this; equal copies are one and the same picture.
 class ScaledBitmap {
 public:
     ScaledBitmap() = default;
-    // A bitmap at its own size only.
-    explicit ScaledBitmap(const QPixmap& bitmap);
-
-    // Loads the bitmap at `path` and, where the screens' highest device pixel ratio is above 1,
-    // the rendering beside it that suits that ratio best: for ":/pictures/s1.bmp" at ratio 2,
-    // ":/pictures/s1@2x.bmp". A missing rendering leaves the bitmap at its own size.
+    // The bitmap at `path` and the renderings beside it.
     static ScaledBitmap Load(const QString& path);
 
-    bool isNull() const { return renderings_.empty() || renderings_.front().isNull(); }
-    // The bitmap at its own size; a null pixmap for an empty picture.
-    const QPixmap& base() const;
-    // What to draw at a device pixel ratio: the coarsest rendering at least that fine, or the
-    // finest there is.
-    const QPixmap& forRatio(qreal ratio) const;
+    // Whether there is no picture, or it cannot be read.
+    bool isNull() const;
+    // Its size at scale 1.
+    QSize size() const;
 
-    // Every rendering with every pixel of its own lower-left pixel's colour see-through.
-    ScaledBitmap withoutLowerLeftColour() const;
+    // The picture drawn at `scale` device pixels to one of its own; its device pixel ratio is
+    // `devicePixelRatio`, so that at that ratio it covers size() × scale / devicePixelRatio.
+    const QPixmap& At(qreal scale, bool seeThrough, qreal devicePixelRatio = 1) const;
+
+    friend bool operator==(const ScaledBitmap& a, const ScaledBitmap& b) { return a.shared_ == b.shared_; }
 
 private:
-    std::vector<QPixmap> renderings_;  // from coarse to fine, the first at ratio 1
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
 };
 
 // The path of the rendering for `scale` of the bitmap at `path`: "a/s1.bmp" becomes "a/s1@2x.bmp".
@@ -41,14 +45,14 @@ QString ScaledPath(const QString& path, int scale);
 
 // A picture compiled into the executable (":/pictures/background.bmp"), read by the format its
 // name gives, with format detection off: otherwise Qt loads every image format plugin to ask
-// whether it reads the file. The 256-colour bitmaps stay 8-bit: painted, they are widened a line
-// at a time, where a pixmap in the screen's format would hold four bytes for every pixel.
-QPixmap ReadBuiltInPicture(const QString& path);
+// whether it reads the file.
+QImage ReadBuiltInPicture(const QString& path);
 
 // An icon of the picture at `path` and its renderings at the finer scales shipped beside it.
 QIcon BuiltInIcon(const QString& path);
 
-// The bitmap with every pixel of its lower-left pixel's colour made fully transparent.
-QPixmap WithoutLowerLeftColour(const QPixmap& bitmap);
+// The rendering's pixels at their own size, in the form the screen draws fastest: opaque, or
+// with every pixel of its lower-left pixel's colour fully transparent.
+QImage ScreenReady(const QImage& rendering, bool seeThrough);
 
 }  // namespace duzuverezur

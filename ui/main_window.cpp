@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "highscore/highscore_file.h"
 #include "platform/desktop_window.h"
@@ -71,6 +72,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // Closing the last window ends the event loop; the help viewer has just been closed.
     event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape leaves full screen, as F11 does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isFullScreen()) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::ShowMovesLeft(std::int32_t moves) { movesCounter_->setText(QString::number(moves)); }

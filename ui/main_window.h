@@ -8,6 +8,7 @@
 #include "engine/game_host.h"
 #include "engine/random_source.h"
 #include "platform/picture.h"
+#include "platform/scaled_scene.h"
 #include "ui/application_help.h"
 #include "ui/seed_clock.h"
 
@@ -58,12 +59,14 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateLayout();
     void CreateBoardPictures();
     void CreateCounters();
     void CreateMenu();
+    void CreateFullScreenKeys();
 
     void StartUp();
     void WindowActivated();
@@ -88,7 +91,7 @@ private:
     ApplicationHelp help_;
     bool firstActivation_ = false;
 
-    QWidget* client_ = nullptr;
+    ScaledScene* client_ = nullptr;
     Picture* background_ = nullptr;              // Image1
     std::array<Picture*, 16> symbolPictures_{};  // s1 … s16
     Picture* risingDiagonal_ = nullptr;          // dir1

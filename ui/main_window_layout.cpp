@@ -1,6 +1,7 @@
-// The main window's fixed layout: background, board pictures, counters, hidden pictures.
+// The main window's layout: background, board pictures and counters, laid out for one size
+// and scaled with the window; the hidden pictures.
+#include <QAction>
 #include <QLabel>
-#include <QLayout>
 
 #include "platform/colours.h"
 #include "platform/fonts.h"
@@ -27,26 +28,32 @@ Picture* HiddenPicture(QWidget* parent, const QString& name, QSize size) {
 
 void MainWindow::CreateLayout() {
     setWindowTitle(QStringLiteral("Duzuverezur V1.0"));
-    // The frame has a system menu and a minimise box; the content has one size, so no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(MsSansSerif(11));
 
-    client_ = new QWidget(this);
+    // The content is drawn for 600 × 450 pixels and scales with a larger window.
+    client_ = new ScaledScene(this, {layout::ClientWidth, layout::ClientHeight});
     client_->setObjectName(QStringLiteral("client"));
-    client_->setFixedSize(layout::ClientWidth, layout::ClientHeight);
     setCentralWidget(client_);
-    // The content is drawn for exactly 600 × 450 pixels; the frame follows it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     background_ = new Picture(client_, QStringLiteral("Image1"));
-    background_->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
+    client_->place(*background_, {0, 0, layout::ClientWidth, layout::ClientHeight});
     background_->loadBitmap(Bitmap(QStringLiteral("background")));
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     CreateBoardPictures();
     CreateCounters();
     CreateMenu();
+    CreateFullScreenKeys();
+}
+
+void MainWindow::CreateFullScreenKeys() {
+    auto* fullScreen = new QAction(this);
+    fullScreen->setObjectName(QStringLiteral("fullScreen"));
+    fullScreen->setShortcuts(QKeySequence::FullScreen);
+    connect(fullScreen, &QAction::triggered, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    addAction(fullScreen);
 }
 
 void MainWindow::CreateBoardPictures() {
@@ -66,7 +73,7 @@ void MainWindow::CreateBoardPictures() {
             for (int s = 1; s <= 4; ++s) {
                 const SlotCode code = MakeSlotCode(r, c, s);
                 auto* picture = new Picture(client_, QStringLiteral("i%1").arg(code), code);
-                picture->setGeometry(layout::SlotRect({r, c, s}));
+                client_->place(*picture, layout::SlotRect({r, c, s}));
                 picture->setTransparent(true);
                 connect(picture, &Picture::mouseUp, this, &MainWindow::SlotPictureReleased);
             }
@@ -77,7 +84,7 @@ void MainWindow::CreateBoardPictures() {
         for (int c = 1; c <= SwivelRows; ++c) {
             const SwivelCode code = MakeSwivelCode(r, c);
             auto* picture = new Picture(client_, QStringLiteral("d%1").arg(code), code);
-            picture->setGeometry(layout::SwivelRect({r, c}));
+            client_->place(*picture, layout::SwivelRect({r, c}));
             picture->setTransparent(true);
             connect(picture, &Picture::mouseUp, this, &MainWindow::SwivelPictureReleased);
         }
@@ -88,15 +95,14 @@ void MainWindow::CreateCounters() {
     struct Counter {
         const char* labelName;
         const char* caption;
-        int labelWidth;
         const char* panelName;
         Panel** panel;
         int top;
     };
     const Counter counters[] = {
-        {"Label1", "Züge:", 34, "pzuege", &movesCounter_, 2},
-        {"Label2", "Punkte:", 45, "ppunkte", &scoreCounter_, 42},
-        {"Label3", "Leben:", 40, "pleben", &livesCounter_, 82},
+        {"Label1", "Züge:", "pzuege", &movesCounter_, 2},
+        {"Label2", "Punkte:", "ppunkte", &scoreCounter_, 42},
+        {"Label3", "Leben:", "pleben", &livesCounter_, 82},
     };
     for (const Counter& counter : counters) {
         auto* label = new QLabel(QString::fromUtf8(counter.caption), client_);
@@ -104,14 +110,12 @@ void MainWindow::CreateCounters() {
         label->setFont(MsSansSerif(11, true));
         // White on the picture: labels draw no background of their own.
         SetColour(*label, QPalette::WindowText, Qt::white);
-        // The caption may grow past its box to the right, over the calm wall, but never wraps.
-        label->setGeometry(512, counter.top, counter.labelWidth, 13);
-        label->adjustSize();
-        label->move(512, counter.top);
+        // The caption may run past its width to the right, over the calm wall, but never wraps.
+        client_->place(*label, {512, counter.top, layout::ClientWidth - 512, 14});
 
         auto* panel = new Panel(client_, QString::fromLatin1(counter.panelName));
-        panel->setGeometry(512, counter.top + 14, 73, 25);
         panel->setFont(Arial(16, true));
+        client_->place(*panel, {512, counter.top + 14, 73, 25});
         panel->setFaceColour(Qt::black);
         panel->setTextColour(Qt::red);
         panel->setText(QStringLiteral("0"));

@@ -2,8 +2,8 @@
 # On Wayland (weston nested in Xvfb, so that xdotool's keys and clicks reach it): dialogs are
 # transient for the main window and stay above it when it is clicked; once a box has closed and
 # the compositor has handed the keyboard back, F2 reaches the main window; maximise from the
-# title bar the toolkit draws, and maximise or full screen from the compositor, never end the
-# program, and the window comes back to its size.
+# title bar the toolkit draws fills the output and restoring gives the window back at its size
+# and place; maximise or full screen from the compositor never end the program.
 # A Wayland client cannot see where its windows are, so the test finds them in screenshots of
 # weston's output, and reads what the game asks of the compositor from its protocol log.
 source "$(dirname "$0")/lib.sh"
@@ -212,13 +212,26 @@ else
 fi
 close_info after-click
 
-e2e_log "the maximise box of the main window's title bar"
+e2e_log "the maximise box of the main window's title bar, and back"
 click_at $((MX + MW - 40)) $((MY + 15))
 stir
 expect_running "maximising from the title bar"
+shot maximised
+# Maximised, the window covers the whole output below the panel: its corners show the game's
+# border and title bar, not weston's background.
+for corner in "4 $((PANEL_H + 60))" "$((OUTPUT_W - 5)) $((OUTPUT_H - 5))"; do
+    read -r cx cy <<<"$corner"
+    [[ $(convert "$E2E_TMP/empty.png" -format "%[pixel:p{$cx,$cy}]" info:) != \
+       $(convert "$E2E_TMP/maximised.png" -format "%[pixel:p{$cx,$cy}]" info:) ]] ||
+        e2e_fail "maximising left the output at $cx,$cy as it was"
+done
+# The title bar's restore box stands where the maximise box of a window as wide as the output would.
+click_at $((OUTPUT_W - 40)) $((PANEL_H + 15))
+stir
+expect_running "restoring from the title bar"
 shot unmaximised
 changed_box unmaximised
-e2e_expect_eq "the main window's size after maximising" "${BOX_W}x${BOX_H}" "${MW}x${MH}"
+e2e_expect_eq "the main window after restoring" "${BOX_W}x${BOX_H}+${BOX_X}+${BOX_Y}" "${MW}x${MH}+${MX}+${MY}"
 
 e2e_log "maximise and full screen from the compositor"
 for keys in super+shift+m super+shift+m super+shift+f super+shift+f; do

@@ -35,9 +35,9 @@ protected:
     // Clicks, and answers the box the click opens with OK, checking what the window shows then.
     void clickThroughMessage(const QString& pictureName, std::function<void(QWidget*)> whileOpen = {});
 
-    // The cache key of the pixmap a picture shows: equal keys, equal pictures.
-    qint64 shown(const QString& name) const { return picture(name).bitmap().cacheKey(); }
-    qint64 symbolPicture(int symbol) const { return shown(QStringLiteral("s%1").arg(symbol)); }
+    // The picture a picture control shows: equal for copies of one picture.
+    ScaledBitmap shown(const QString& name) const { return picture(name).bitmap(); }
+    ScaledBitmap symbolPicture(int symbol) const { return shown(QStringLiteral("s%1").arg(symbol)); }
     // Checks that every slot shows the pictogram of its symbol and every swivel its arm.
     void ExpectPicturesMatchBoard() const;
 

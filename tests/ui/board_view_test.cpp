@@ -33,8 +33,8 @@ protected:
         sound.played.clear();
     }
 
-    std::vector<qint64> shownSlots(std::initializer_list<SlotCode> codes) const {
-        std::vector<qint64> keys;
+    std::vector<ScaledBitmap> shownSlots(std::initializer_list<SlotCode> codes) const {
+        std::vector<ScaledBitmap> keys;
         for (const SlotCode code : codes) keys.push_back(shown(Slot(code)));
         return keys;
     }

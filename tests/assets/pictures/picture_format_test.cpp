@@ -187,7 +187,7 @@ TEST(ShippedIcon, PngsAre32By32AndTwiceAndThreeTimesThat) {
 
 TEST(PictureResources, QrcListsExactlyTheFilesInThePicturesFolder) {
     // The small pictures and the window icon in one list, the larger renderings with the sounds.
-    const std::regex entry(R"(<file>\s*(pictures/[^<\s]+)\s*</file>)");
+    const std::regex entry(R"(<file[^>]*>\s*(pictures/[^<\s]+)\s*</file>)");
     const std::regex scaledBitmap(R"(.*@[23]x\.bmp)");
     std::set<std::string> listed;
     for (const auto& [list, scaled] :
