@@ -1,12 +1,18 @@
-// In-process timings of the main window, offscreen: from a release on a board picture to the
-// end of the repaint of the pictures that moved, a full ShowBoard, and a sound request, also
-// without a sound server.
+// In-process timings of the main window, offscreen (on a 3840 × 2160 screen) unless
+// QT_QPA_PLATFORM says otherwise: from a release on a board picture to the end of the repaint
+// of the pictures that moved and a full repaint of the scene, each at the window's own size
+// and full screen, and a sound request, also without a sound server.
 //
-//   ui_bench [samples]      (default 2000 per figure)
+//   ui_bench [samples]                      (default 2000 per figure)
+//   QT_SCALE_FACTOR=3 ui_bench              (the same on a screen of three device pixels to one)
+//   QT_QPA_PLATFORM=xcb DISPLAY=:5 ui_bench (on an X server; its screen should be 3840 × 2160)
 //
-// Prints median, 90th percentile and maximum of each figure in milliseconds.
+// Prints median, 90th percentile and maximum of each figure in milliseconds, and where a
+// figure has a target, the target and whether its 90th percentile meets it.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +23,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/random_source.h"
@@ -37,15 +44,20 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-void Report(const char* what, std::vector<double> samples) {
+// A 144 Hz frame.
+constexpr double FrameMilliseconds = 6.9;
+
+void Report(const std::string& what, std::vector<double> samples, double target = 0) {
     if (samples.empty()) {
-        std::printf("%-34s no samples\n", what);
+        std::printf("%-46s no samples\n", what.c_str());
         return;
     }
     std::sort(samples.begin(), samples.end());
     const auto at = [&](double q) { return samples[static_cast<std::size_t>(q * (samples.size() - 1))]; };
-    std::printf("%-34s median %8.4f ms   p90 %8.4f ms   max %8.4f ms   (n=%zu)\n", what, at(0.5), at(0.9),
+    std::printf("%-46s median %8.4f ms   p90 %8.4f ms   max %8.4f ms   (n=%zu)", what.c_str(), at(0.5), at(0.9),
                 samples.back(), samples.size());
+    if (target > 0) std::printf("   p90 target <= %.1f ms %s", target, at(0.9) <= target ? "met" : "MISSED");
+    std::printf("\n");
 }
 
 // Notes which of the watched pictures have been painted.
@@ -79,6 +91,7 @@ public:
                 for (int s = 1; s <= 4; ++s) Watch(QStringLiteral("i%1").arg(MakeSlotCode(r, c, s)));
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 3; ++c) Watch(QStringLiteral("d%1").arg(MakeSwivelCode(r, c)));
+        Watch(QStringLiteral("Image1"));
         NewGame();
     }
 
@@ -95,11 +108,30 @@ public:
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 3; ++c) swivels.push_back(MakeSwivelCode(r, c));
 
-        Report("slot exchange: release->repainted", Clicks("i", inner, Qt::LeftButton));
-        Report("rotation: release->repainted", Clicks("i", all, Qt::RightButton));
-        Report("swivel exchange: release->repainted", Clicks("d", swivels, Qt::LeftButton));
-        Report("swivel turn: release->repainted", Clicks("d", swivels, Qt::RightButton));
-        ShowBoards();
+        std::printf("device pixel ratio %g, screen %dx%d\n", mainWindow_->devicePixelRatioF(),
+                    mainWindow_->screen()->size().width(), mainWindow_->screen()->size().height());
+        const struct {
+            const char* name;
+            bool fullScreen;
+            double clickTarget;
+        } sizes[] = {{"own size", false, 1.0}, {"full screen", true, 2.0}};
+        for (const auto& size : sizes) {
+            if (size.fullScreen) {
+                mainWindow_->showFullScreen();
+                if (!QTest::qWaitFor([&] { return mainWindow_->centralWidget()->height() > 450; }, 5000))
+                    std::fprintf(stderr, "the window did not go full screen\n");
+                QTest::qWait(200);
+            }
+            const QWidget* client = mainWindow_->centralWidget();
+            const std::string at = std::string(" (") + size.name + ", " + std::to_string(client->width()) + "x" +
+                                   std::to_string(client->height()) + ")";
+            Report("slot exchange: release->repainted" + at, Clicks("i", inner, Qt::LeftButton), size.clickTarget);
+            Report("rotation: release->repainted" + at, Clicks("i", all, Qt::RightButton), size.clickTarget);
+            Report("swivel exchange: release->repainted" + at, Clicks("d", swivels, Qt::LeftButton),
+                   size.clickTarget);
+            Report("swivel turn: release->repainted" + at, Clicks("d", swivels, Qt::RightButton), size.clickTarget);
+            FullRepaints(at);
+        }
         Sounds();
     }
 
@@ -172,20 +204,28 @@ private:
         return times;
     }
 
-    void ShowBoards() {
-        std::vector<double> call;
-        std::vector<double> repainted;
+    // The whole scene painted again, from the request to the last picture painted: the
+    // background, and with it every picture over it and the counters.
+    void FullRepaints(const std::string& at) {
+        Picture* background = pictures_[QStringLiteral("Image1")];
+        background->update();  // the pictures for this size are made on the first paint
+        QCoreApplication::processEvents();
+        std::vector<double> times;
+        int unpainted = 0;
         for (int i = 0; i < samples_; ++i) {
             QCoreApplication::processEvents();
             watch_.pending.clear();
             for (Picture* p : pictures_) watch_.pending.insert(p);
             const auto start = Clock::now();
-            mainWindow_->ShowBoard();
-            call.push_back(Milliseconds(Clock::now() - start));
-            if (WaitForPaints(start + std::chrono::seconds(1))) repainted.push_back(Milliseconds(Clock::now() - start));
+            background->update();
+            if (!WaitForPaints(start + std::chrono::seconds(1))) {
+                ++unpainted;
+                continue;
+            }
+            times.push_back(Milliseconds(Clock::now() - start));
         }
-        Report("ShowBoard: call", call);
-        Report("ShowBoard: call->73 repainted", repainted);
+        if (unpainted) std::printf("  (%d repaints left pictures unpainted)\n", unpainted);
+        Report("scene: full repaint" + at, times, FrameMilliseconds);
     }
 
     void Sounds() {
@@ -255,6 +295,14 @@ int main(int argc, char** argv) {
         if (type != QtDebugMsg && !message.contains(QLatin1String("This plugin does not support")))
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
+    // Offscreen, the screen is as large as a large monitor, for the full-screen figures.
+    const QTemporaryDir screens;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        const QString config = screens.filePath(QStringLiteral("screens.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) file.write(R"({ "screens": [ { "width": 3840, "height": 2160 } ] })");
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    }
     const testing::OffscreenSession session;
     QApplication app(argc, argv);
     const testing::TempWorkingDirectory workingDirectory;  // the window makes its highscore file here
