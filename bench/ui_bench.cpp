@@ -127,8 +127,7 @@ public:
                                    std::to_string(client->height()) + ")";
             Report("slot exchange: release->repainted" + at, Clicks("i", inner, Qt::LeftButton), size.clickTarget);
             Report("rotation: release->repainted" + at, Clicks("i", all, Qt::RightButton), size.clickTarget);
-            Report("swivel exchange: release->repainted" + at, Clicks("d", swivels, Qt::LeftButton),
-                   size.clickTarget);
+            Report("swivel exchange: release->repainted" + at, Clicks("d", swivels, Qt::LeftButton), size.clickTarget);
             Report("swivel turn: release->repainted" + at, Clicks("d", swivels, Qt::RightButton), size.clickTarget);
             FullRepaints(at);
         }

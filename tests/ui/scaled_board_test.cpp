@@ -179,5 +179,19 @@ TEST_F(ScaledBoardTest, TheWindowGetsNoSmallerThanTheSceneAndComesBackToItExactl
     ExpectPicturesMatchBoard();
 }
 
+TEST_F(ScaledBoardTest, F11MakesTheWindowFullScreenAndF11OrEscapeBringItBack) {
+    for (const Qt::Key back : {Qt::Key_F11, Qt::Key_Escape}) {
+        SCOPED_TRACE(back == Qt::Key_F11 ? "F11" : "Escape");
+        press(Qt::Key_F11);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow->isFullScreen(); }, 3000));
+        press(back);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWindow->isFullScreen(); }, 3000));
+    }
+    // Escape in a window of its own size does nothing of the sort.
+    press(Qt::Key_Escape);
+    QTest::qWait(0);
+    EXPECT_EQ(mainWindow->windowState(), Qt::WindowNoState);
+}
+
 }  // namespace
 }  // namespace duzuverezur
