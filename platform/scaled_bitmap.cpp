@@ -1,7 +1,11 @@
 #include "platform/scaled_bitmap.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
+
+#include "platform/indexed_bitmap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +16,20 @@ namespace {
 
 // The renderings shipped beside every bitmap, by their multiple of its size.
 constexpr int FinestScale = 3;
+
+// The pixels of a compiled-in picture in the screen's form: widened straight from the
+// executable's own bytes where they are stored as they are, else read and converted.
+QImage ReadScreenReady(const QString& path, bool seeThrough) {
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        QImage widened = WidenIndexedBitmap(
+            QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()), seeThrough);
+        if (!widened.isNull()) {
+            return widened;
+        }
+    }
+    return ScreenReady(ReadBuiltInPicture(path), seeThrough);
+}
 
 // The coarsest shipped rendering at least as fine as `scale`, or the finest.
 int RenderingFor(qreal scale) {
@@ -57,12 +75,11 @@ const QPixmap& ScaledBitmap::At(qreal scale, bool seeThrough, qreal devicePixelR
         return drawn.pixmap;
     }
     const int renderingScale = RenderingFor(scale);
-    QImage rendering =
-        ReadBuiltInPicture(renderingScale == 1 ? shared_->path : ScaledPath(shared_->path, renderingScale));
-    if (rendering.isNull()) {
-        rendering = ReadBuiltInPicture(shared_->path);  // the bitmap itself is never missing
+    QImage ready =
+        ReadScreenReady(renderingScale == 1 ? shared_->path : ScaledPath(shared_->path, renderingScale), seeThrough);
+    if (ready.isNull()) {
+        ready = ReadScreenReady(shared_->path, seeThrough);  // the bitmap itself is never missing
     }
-    QImage ready = ScreenReady(rendering, seeThrough);
     const QSize target = (QSizeF(shared_->size) * scale).toSize();
     if (!ready.isNull() && ready.size() != target) {
         ready = ready.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -88,8 +105,10 @@ QImage ReadBuiltInPicture(const QString& path) {
 
 QIcon BuiltInIcon(const QString& path) {
     QIcon icon(QPixmap::fromImage(ReadBuiltInPicture(path)));
-    for (int scale = 2; scale <= FinestScale; ++scale) {
-        const QImage rendering = ReadBuiltInPicture(ScaledPath(path, scale));
+    // Only the rendering for the screens' finest ratio: each is a picture to decode at start-up.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    if (ratio > 1) {
+        const QImage rendering = ReadBuiltInPicture(ScaledPath(path, RenderingFor(ratio)));
         if (!rendering.isNull()) {
             icon.addPixmap(QPixmap::fromImage(rendering));
         }

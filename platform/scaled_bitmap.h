@@ -48,7 +48,8 @@ QString ScaledPath(const QString& path, int scale);
 // whether it reads the file.
 QImage ReadBuiltInPicture(const QString& path);
 
-// An icon of the picture at `path` and its renderings at the finer scales shipped beside it.
+// An icon of the picture at `path` and, on a screen of a higher device pixel ratio, of its
+// rendering for that ratio shipped beside it.
 QIcon BuiltInIcon(const QString& path);
 
 // The rendering's pixels at their own size, in the form the screen draws fastest: opaque, or
