@@ -35,7 +35,7 @@ void Picture::Changed() {
     update();
 }
 
-const QPixmap& Picture::drawn() const {
+const QImage& Picture::drawn() const {
     const qreal ratio = devicePixelRatioF();
     return bitmap_.At(scale_ * ratio, transparent_, ratio);
 }
@@ -45,7 +45,7 @@ void Picture::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(offset_, drawn());
+    painter.drawImage(offset_, drawn());
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

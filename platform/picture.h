@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QPointF>
 #include <QWidget>
 
@@ -33,7 +33,7 @@ public:
     // The picture it holds: equal for copies of one picture.
     const ScaledBitmap& bitmap() const { return bitmap_; }
     // What it draws at its present scale and device pixel ratio.
-    const QPixmap& drawn() const;
+    const QImage& drawn() const;
     bool isEmpty() const { return bitmap_.isNull(); }
 
     void setSceneScale(qreal scale, QPointF offset) override;

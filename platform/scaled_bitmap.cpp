@@ -6,6 +6,7 @@
 #include <QResource>
 
 #include "platform/indexed_bitmap.h"
+#include "platform/screen_ready_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,7 @@ struct ScaledBitmap::Shared {
     struct Drawn {
         qreal scale = 0;
         qreal ratio = 0;
-        QPixmap pixmap;
+        QImage image;
     };
     Drawn drawn[2];  // opaque, see-through
 };
@@ -65,30 +66,43 @@ bool ScaledBitmap::isNull() const { return !shared_ || shared_->size.isEmpty(); 
 
 QSize ScaledBitmap::size() const { return shared_ ? shared_->size : QSize(); }
 
-const QPixmap& ScaledBitmap::At(qreal scale, bool seeThrough, qreal devicePixelRatio) const {
-    static const QPixmap none;
+const QImage& ScaledBitmap::At(qreal scale, bool seeThrough, qreal devicePixelRatio) const {
+    static const QImage none;
     if (isNull()) {
         return none;
     }
     Shared::Drawn& drawn = shared_->drawn[seeThrough ? 1 : 0];
     if (drawn.scale == scale && drawn.ratio == devicePixelRatio) {
-        return drawn.pixmap;
+        return drawn.image;
     }
+    const QSize target = (QSizeF(shared_->size) * scale).toSize();
+    const ScreenReadyPicture* linked = FindScreenReadyPicture(shared_->path, seeThrough);
+    if (linked && target == QSize(linked->width, linked->height)) {
+        // Drawn from the executable's own pages, never written to.
+        drawn.image = QImage(linked->pixels, linked->width, linked->height, linked->width * 4,
+                             seeThrough ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    } else {
+        drawn.image = Made(scale, target, seeThrough);
+    }
+    if (devicePixelRatio != 1) {
+        drawn.image.setDevicePixelRatio(devicePixelRatio);
+    }
+    drawn.scale = scale;
+    drawn.ratio = devicePixelRatio;
+    return drawn.image;
+}
+
+QImage ScaledBitmap::Made(qreal scale, QSize target, bool seeThrough) const {
     const int renderingScale = RenderingFor(scale);
     QImage ready =
         ReadScreenReady(renderingScale == 1 ? shared_->path : ScaledPath(shared_->path, renderingScale), seeThrough);
     if (ready.isNull()) {
         ready = ReadScreenReady(shared_->path, seeThrough);  // the bitmap itself is never missing
     }
-    const QSize target = (QSizeF(shared_->size) * scale).toSize();
     if (!ready.isNull() && ready.size() != target) {
         ready = ready.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    drawn.pixmap = QPixmap::fromImage(std::move(ready), Qt::NoFormatConversion);
-    drawn.pixmap.setDevicePixelRatio(devicePixelRatio);
-    drawn.scale = scale;
-    drawn.ratio = devicePixelRatio;
-    return drawn.pixmap;
+    return ready;
 }
 
 QString ScaledPath(const QString& path, int scale) {

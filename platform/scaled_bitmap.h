@@ -16,8 +16,9 @@ namespace duzuverezur {
 // for: from the coarsest rendering at least that fine (or the finest there is), scaled
 // smoothly where the scale is not the rendering's own, in the form the screen draws fastest;
 // see-through where asked, leaving out every pixel of the colour of the bitmap's lower-left
-// pixel. The renderings are read only when needed and let go once drawn. Copies are cheap and
-// share all of this; equal copies are one and the same picture.
+// pixel. At its own size it is drawn from the executable's pages where it is linked in that
+// form (screen_ready_pictures.h). The renderings are read only when needed and let go once
+// drawn. Copies are cheap and share all of this; equal copies are one and the same picture.
 class ScaledBitmap {
 public:
     ScaledBitmap() = default;
@@ -31,11 +32,13 @@ public:
 
     // The picture drawn at `scale` device pixels to one of its own; its device pixel ratio is
     // `devicePixelRatio`, so that at that ratio it covers size() × scale / devicePixelRatio.
-    const QPixmap& At(qreal scale, bool seeThrough, qreal devicePixelRatio = 1) const;
+    const QImage& At(qreal scale, bool seeThrough, qreal devicePixelRatio = 1) const;
 
     friend bool operator==(const ScaledBitmap& a, const ScaledBitmap& b) { return a.shared_ == b.shared_; }
 
 private:
+    QImage Made(qreal scale, QSize target, bool seeThrough) const;
+
     struct Shared;
     std::shared_ptr<Shared> shared_;
 };

@@ -7,7 +7,9 @@
 #include <QImageReader>
 
 #include "platform/indexed_bitmap.h"
+#include "platform/picture.h"
 #include "platform/scaled_bitmap.h"
+#include "platform/screen_ready_pictures.h"
 
 namespace duzuverezur {
 namespace {
@@ -49,6 +51,34 @@ TEST(IndexedBitmap, BitmapsItCannotReadWholeAreLeftToQt) {
         {"run-length coded", changed(30, 1)},      {"wider than its pixels", changed(19, 0x7f)},
     };
     for (const auto& [what, bytes] : cases) EXPECT_TRUE(WidenIndexedBitmap(bytes, true).isNull()) << what;
+}
+
+// The pictures widened at build time are those the game would widen, and a picture at its own
+// size is drawn from them where they lie, not from a copy.
+TEST(IndexedBitmap, ThePicturesLinkedInAreTheBitmapsWidenedAndAreDrawnWhereTheyLie) {
+    const struct {
+        const char* path;
+        bool seeThrough;
+    } drawnAs[] = {{":/pictures/background.bmp", false}, {":/pictures/title.bmp", false},
+                   {":/pictures/highscore.bmp", false},  {":/pictures/s1.bmp", true},
+                   {":/pictures/s16.bmp", true},         {":/pictures/dir2.bmp", true}};
+    for (const auto& [path, seeThrough] : drawnAs) {
+        SCOPED_TRACE(path);
+        const QString name = QString::fromLatin1(path);
+        const ScreenReadyPicture* linked = FindScreenReadyPicture(name, seeThrough);
+        ASSERT_NE(linked, nullptr);
+        const QImage widened = WidenIndexedBitmap(Bytes(name), seeThrough);
+        ASSERT_EQ(QSize(linked->width, linked->height), widened.size());
+        EXPECT_EQ(QByteArrayView(linked->pixels, widened.sizeInBytes()),
+                  QByteArrayView(widened.constBits(), widened.sizeInBytes()));
+
+        Picture picture(nullptr, QStringLiteral("picture"));
+        picture.setTransparent(seeThrough);
+        picture.loadBitmap(ScaledBitmap::Load(name));
+        picture.resize(widened.size());
+        (void)picture.grab();  // painted once
+        EXPECT_EQ(picture.drawn().constBits(), linked->pixels);
+    }
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(HighDensityBoardTest, DialogPicturesAndTheIconAreTheFinerRenderings) {
         const Picture* image = dialog->findChild<Picture*>(QStringLiteral("Image1"));
         ASSERT_NE(image, nullptr) << rendering.toStdString();
         EXPECT_EQ(image->drawn().devicePixelRatio(), Ratio) << rendering.toStdString();
-        EXPECT_EQ(image->drawn().toImage().convertToFormat(QImage::Format_RGB32), Rendering(rendering))
+        EXPECT_EQ(image->drawn().convertToFormat(QImage::Format_RGB32), Rendering(rendering))
             << rendering.toStdString();
     }
     // The program sets its icon from the 32 × 32 picture; the icon finds the finer one beside it.
