@@ -58,7 +58,7 @@ scene_rmse() {
 # scene_red_box IMAGE: the box round the counters' red digits ("WxH+X+Y"), in a crop of the
 # design area right of the board.
 scene_red_box() {
-    convert "$1" -fuzz 25% -fill white -opaque red -fill black +opaque white -bordercolor black -border 1 \
+    convert "$1" -fuzz 25% -fill black +opaque red -fill white -opaque red -bordercolor black -border 1 \
         -format '%@' info:
 }
 
@@ -72,7 +72,7 @@ scene_red_box() {
 #    found at 1x) maps to.
 scene_expect() {
     local client=$1 what=$2 w h box
-    read -r w h < <(identify -format '%w %h' "$client")
+    read -r w h < <(identify -format '%w %h\n' "$client")
     scene_scale "$w" "$h"
     scene_rect 0 0 600 450
     local sx=$RX sy=$RY sw=$RW sh=$RH
