@@ -80,6 +80,15 @@ new_game() {
         e2e_wait_active "$MAIN"
     fi
     wait_changed "the moves counter after a new game" $MOVES_PANEL
+    # The board's pictures may be drawn a moment after the counter: until two captures agree.
+    local try
+    for try in $(seq 20); do
+        mv "$E2E_TMP/after.ppm" "$E2E_TMP/settling.ppm"
+        capture after
+        [[ $(compare -metric AE "$E2E_TMP/settling.ppm" "$E2E_TMP/after.ppm" null: 2>&1 || true) == 0 ]] && return 0
+        sleep 0.1
+    done
+    e2e_fail "the window kept changing after a new game"
 }
 
 # moves_at_1x NAME: the moves counter at 1x, as $E2E_TMP/NAME.ppm.
@@ -111,8 +120,11 @@ play() {
     e2e_log "$what: left click on i$a at $CX,$CY (k = $K), which faces i$b"
     xdotool mousemove --window "$MAIN" "$CX" $((CY + MENU)) click 1 mousemove $PARK
     wait_changed "$what: the moves counter after a left click on i$a" $MOVES_PANEL
+    # The pictures may be drawn a moment after the counter.
+    wait_changed "$what: the picture of i$a after a left click on it" $a_rect
     scene_slot "$b"
     local b_rect=$DRECT
+    wait_changed "$what: the picture of i$b after a left click on i$a" $b_rect
     expect_only_changed "$what: after the left click on i$a" "$MOVES_PANEL" "$a_rect" "$b_rect"
     # Each has changed, and looks more like what the other showed than like itself before (the
     # pictures are see-through: the board behind them differs).

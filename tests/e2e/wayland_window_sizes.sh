@@ -141,12 +141,21 @@ wait_shot_differs() {
     e2e_fail "$name: the design rectangle $* did not change"
 }
 wait_shot_differs before-game new-game 512 16 73 25
+# The board's pictures may be drawn a moment after the counter: until two shots agree.
+for try in $(seq 20); do
+    mv "$E2E_TMP/new-game.png" "$E2E_TMP/settling.png"
+    shot new-game
+    [[ $(compare -metric AE "$E2E_TMP/settling.png" "$E2E_TMP/new-game.png" null: 2>&1 || true) == 0 ]] && break
+    ((try < 20)) || e2e_fail "the output kept changing after a new game"
+    sleep 0.1
+done
 e2e_snap new-game
 scene_slot 212
 e2e_log "left click on i212 at $CX,$((CY + MENU))"
 click_at "$CX" $((CY + MENU))
 wait_shot_differs new-game moved 512 16 73 25
 scene_slot 212
+wait_shot_differs new-game moved $DRECT
 scene_crop "$E2E_TMP/new-game.png" "$RX" $((RY + MENU)) "$RW" "$RH" "$E2E_TMP/slot-was.ppm"
 scene_crop "$E2E_TMP/moved.png" "$RX" $((RY + MENU)) "$RW" "$RH" "$E2E_TMP/slot-now.ppm"
 [[ $(compare -metric AE "$E2E_TMP/slot-was.ppm" "$E2E_TMP/slot-now.ppm" null: 2>&1 || true) != 0 ]] ||

@@ -83,7 +83,8 @@ stir() {
 titled() { grep -c "set_title(\"$1\")" "$E2E_TMP/game.log" || true; }
 
 wait_titled() {  # TITLE COUNT WHAT
-    for _ in $(seq 100); do
+    # Slack for a loaded machine, where two compositors may start side by side.
+    for _ in $(seq 600); do
         (($(titled "$1") >= $2)) && { sleep 0.8; return 0; }  # and let it draw
         e2e_game_running || e2e_fail "$3: the game ended (exit code $(wait "$E2E_GAME_PID"; echo $?))"
         sleep 0.05
