@@ -9,9 +9,6 @@ source "$(dirname "$0")/scene.sh"
 SCREEN_W=3840 SCREEN_H=2160
 PARK="0 $((SCREEN_H - 1))"  # the pointer waits there, over nothing of the game
 
-# Inner slots with the slot they face in the neighbouring cell.
-PAIRS=("212 224" "222 234" "232 244" "112 124" "122 134" "132 144" "412 424" "422 434")
-
 size_is() { e2e_geometry "$MAIN"; [[ ${GEO_W}x${GEO_H} == "${1}x${2}" ]]; }
 wait_size() {  # W H WHAT
     for _ in $(seq 100); do
@@ -100,21 +97,15 @@ moves_at_1x() {
 
 # play WHAT: a left click on an inner slot and a right click on a swivel, at the present scale.
 play() {
-    local what=$1 pair a b differ=
+    local what=$1 a b
     capture before
-    # A pair whose pictures differ, so that their exchange shows.
-    for pair in "${PAIRS[@]}"; do
-        read -r a b <<<"$pair"
-        scene_slot "$a"
-        part before a-was
-        local w=$RW h=$RH
-        scene_slot "$b"
-        RW=$w RH=$h part before b-was
-        differ=$(scene_rmse "$E2E_TMP/a-was.ppm" "$E2E_TMP/b-was.ppm")
-        awk -v d="$differ" 'BEGIN { exit !(d > 0.08) }' && break
-        differ=
-    done
-    [[ -n $differ ]] || e2e_fail "$what: every pair of facing inner slots shows one picture twice"
+    scene_pick_pair "$E2E_TMP/before.ppm" 0 0
+    a=$PAIR_A b=$PAIR_B
+    scene_slot "$a"
+    local w=$RW h=$RH
+    part before a-was
+    scene_slot "$b"
+    RW=$w RH=$h part before b-was
     scene_slot "$a"
     local a_rect=$DRECT
     e2e_log "$what: left click on i$a at $CX,$CY (k = $K), which faces i$b"

@@ -44,6 +44,29 @@ scene_item() {
     CX=$((RX + RW / 2)) CY=$((RY + RH / 2))
 }
 
+# Inner slots with the slot they face in the neighbouring cell.
+SCENE_PAIRS=("212 224" "222 234" "232 244" "112 124" "122 134" "132 144" "412 424" "422 434")
+
+# scene_pick_pair IMAGE DX DY: PAIR_A, PAIR_B, the facing inner slots whose pictures differ most
+# in IMAGE, whose client area starts at DX,DY; a left click on PAIR_A exchanges them visibly.
+# The pictures are see-through, so even one pictogram twice differs by the board behind it:
+# the pair that differs most is one of two pictograms, unless every pair shows one twice.
+scene_pick_pair() {
+    local image=$1 dx=$2 dy=$3 pair a b w h differ best=0
+    for pair in "${SCENE_PAIRS[@]}"; do
+        read -r a b <<<"$pair"
+        scene_slot "$a"
+        w=$RW h=$RH
+        scene_crop "$image" $((RX + dx)) $((RY + dy)) "$w" "$h" "$E2E_TMP/pair-a.ppm"
+        scene_slot "$b"
+        scene_crop "$image" $((RX + dx)) $((RY + dy)) "$w" "$h" "$E2E_TMP/pair-b.ppm"
+        differ=$(scene_rmse "$E2E_TMP/pair-a.ppm" "$E2E_TMP/pair-b.ppm")
+        if awk -v d="$differ" -v b="$best" 'BEGIN { exit !(d > b) }'; then
+            best=$differ PAIR_A=$a PAIR_B=$b
+        fi
+    done
+}
+
 # scene_crop IMAGE X Y W H OUT: a part of an image.
 scene_crop() { convert "$1" -crop "${4}x${5}+${2}+${3}" +repage "$6"; }
 

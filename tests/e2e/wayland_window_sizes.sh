@@ -150,16 +150,17 @@ for try in $(seq 20); do
     sleep 0.1
 done
 e2e_snap new-game
-scene_slot 212
-e2e_log "left click on i212 at $CX,$((CY + MENU))"
+scene_pick_pair "$E2E_TMP/new-game.png" 0 $MENU
+scene_slot $PAIR_A
+e2e_log "left click on i$PAIR_A at $CX,$((CY + MENU)), which faces i$PAIR_B"
 click_at "$CX" $((CY + MENU))
 wait_shot_differs new-game moved 512 16 73 25
-scene_slot 212
+scene_slot $PAIR_A
 wait_shot_differs new-game moved $DRECT
 scene_crop "$E2E_TMP/new-game.png" "$RX" $((RY + MENU)) "$RW" "$RH" "$E2E_TMP/slot-was.ppm"
 scene_crop "$E2E_TMP/moved.png" "$RX" $((RY + MENU)) "$RW" "$RH" "$E2E_TMP/slot-now.ppm"
 [[ $(compare -metric AE "$E2E_TMP/slot-was.ppm" "$E2E_TMP/slot-now.ppm" null: 2>&1 || true) != 0 ]] ||
-    e2e_fail "the left click on i212 did not change its picture"
+    e2e_fail "the left click on i$PAIR_A did not change its picture"
 scene_swivel 11
 swivel_rect=$DRECT
 e2e_log "right click on d11 at $CX,$((CY + MENU))"
