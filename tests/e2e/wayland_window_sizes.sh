@@ -119,17 +119,16 @@ xdotool key super+shift+f
 stir
 expect_running "full screen from the compositor, again"
 expect_scene_in before-game 0 $MENU $OUTPUT_W 900 "full screen again"
-# The menu's keys one after the other: N only once the menu shows (on a busy machine it may take
-# a while to open, and N before that would be lost).
-xdotool key alt+s
+# Spiel > Neu with the mouse: after the compositor's own keys, the keyboard may reach the game
+# only some time later. Neu once the menu shows.
+click_at 12 $((MENU / 2))
 for try in $(seq 100); do
     shot menu
     [[ $(compare -metric AE "$E2E_TMP/before-game.png[150x50+0+$MENU]" "$E2E_TMP/menu.png[150x50+0+$MENU]" null: 2>&1 || true) != 0 ]] && break
-    ((try < 100)) || e2e_fail "Alt+S did not open the menu"
+    ((try < 100)) || e2e_fail "a click on Spiel did not open the menu"
     sleep 0.1
 done
-xdotool key n
-park
+click_at 30 $((MENU + 11))
 scene_scale $OUTPUT_W 900
 moves_area() {  # SHOT: the moves counter in full screen, as $E2E_TMP/SHOT-moves.ppm
     scene_rect 512 16 73 25
