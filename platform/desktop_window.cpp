@@ -149,6 +149,7 @@ private:
         }
         if (!placed_) {
             placed_ = true;
+            shownSize_ = window_.size();
             margins_ = ExpectedFrameMargins(window_);
             Place(margins_);
         }
@@ -188,6 +189,13 @@ private:
 
     void PlaceAgain() {
         if (!placed_ || !Settling()) {
+            return;
+        }
+        // Enlarged or resized by the player before it settled (the new size may come before
+        // the new state): where it stands now is the player's doing, and a move would make
+        // the window manager drop the state and keep the size.
+        if ((window_.windowState() & Enlarged) || (!requests_.fixedSize && window_.size() != shownSize_)) {
+            settled_ = true;
             return;
         }
         margins_ = ExpectedFrameMargins(window_, margins_);
@@ -259,6 +267,7 @@ private:
     QElapsedTimer onScreen_;
     QPointer<QObject> frameWatcher_;
     QMargins margins_;
+    QSize shownSize_;
 };
 
 }  // namespace

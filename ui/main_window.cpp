@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 #include "highscore/highscore_file.h"
 #include "platform/desktop_window.h"
@@ -44,6 +43,8 @@ bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate) {
         RunHandler([this] { WindowActivated(); });
+    } else if (event->type() == QEvent::WindowStateChange) {
+        leaveFullScreen_->setEnabled(isFullScreen());
     }
     return handled;
 }
@@ -72,15 +73,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // Closing the last window ends the event loop; the help viewer has just been closed.
     event->accept();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape leaves full screen, as F11 does.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isFullScreen()) {
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::ShowMovesLeft(std::int32_t moves) { movesCounter_->setText(QString::number(moves)); }

@@ -59,7 +59,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateLayout();
@@ -100,6 +99,7 @@ private:
     Panel* movesCounter_ = nullptr;              // pzuege
     Panel* scoreCounter_ = nullptr;              // ppunkte
     Panel* livesCounter_ = nullptr;              // pleben
+    QAction* leaveFullScreen_ = nullptr;
     QAction* soundEffectsItem_ = nullptr;        // Soundeffekte1
     std::array<QAction*, 3> difficultyItems_{};  // Leicht1, Mittel1, Schwer1
 };

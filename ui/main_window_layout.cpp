@@ -49,11 +49,26 @@ void MainWindow::CreateLayout() {
 }
 
 void MainWindow::CreateFullScreenKeys() {
+    // F11 on every desktop (most give the standard key no binding), and the desktop's own keys.
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen)) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
+    }
     auto* fullScreen = new QAction(this);
     fullScreen->setObjectName(QStringLiteral("fullScreen"));
-    fullScreen->setShortcuts(QKeySequence::FullScreen);
+    fullScreen->setShortcuts(keys);
     connect(fullScreen, &QAction::triggered, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
     addAction(fullScreen);
+    // Escape leaves full screen, wherever the keyboard is in the window; it is on only then.
+    leaveFullScreen_ = new QAction(this);
+    leaveFullScreen_->setObjectName(QStringLiteral("leaveFullScreen"));
+    leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QAction::triggered, this,
+            [this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
+    addAction(leaveFullScreen_);
 }
 
 void MainWindow::CreateBoardPictures() {
