@@ -15,8 +15,9 @@ constexpr pa_usec_t OutputLatencyMicroseconds = 15'000;
 
 // How much the stream may run short of its target before the server asks this process for
 // more. The sounds go to the server whole, so they never wait on a refill from this process:
-// it asks only near a sound's end.
-constexpr pa_usec_t RequestMicroseconds = 10'000;
+// it asks only as a sound's end plays out, once every this much, and each time wakes the sound
+// thread.
+constexpr pa_usec_t RequestMicroseconds = 40'000;
 
 constexpr uint32_t Bytes(pa_usec_t time) { return static_cast<uint32_t>(WaveSampleRate * time / 1'000'000); }
 
