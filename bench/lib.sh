@@ -23,7 +23,7 @@ bench_install() {
   echo "bench: installing $2"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$2" >/dev/null
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$2" >/dev/null
 }
 
 bench_session() {
@@ -68,6 +68,7 @@ bench_session() {
     --load="module-null-sink sink_name=null rate=22050 channels=1 format=u8" \
     --load="module-native-protocol-unix auth-anonymous=1 socket=$bench_work/runtime/native" \
     >"$bench_work/pulseaudio.log" 2>&1 &
+  bench_pulse_pid=$!
   bench_pids+=($!)
   for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
   pacat --playback --raw --format=u8 --rate=22050 --channels=1 --latency-msec=20 --volume=0 /dev/zero \
@@ -75,12 +76,12 @@ bench_session() {
   bench_pids+=($!)
 }
 
-# A private Xvfb, which picks a free display number itself and writes it to the pipe read here
+# A private Xvfb (its screen BENCH_SCREEN, default 1280x1024x24), which picks a free display number itself and writes it to the pipe read here
 # once it takes connections: the read waits for that line, for at most 30 s, and ends early when
 # Xvfb exits without one.
 bench_start_xvfb() {
   local display_pipe number=
-  exec {display_pipe}< <(exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>&1 >"$bench_work/xvfb.log" 2>&1)
+  exec {display_pipe}< <(exec Xvfb -displayfd 3 -screen 0 "${BENCH_SCREEN:-1280x1024x24}" -nolisten tcp 3>&1 >"$bench_work/xvfb.log" 2>&1)
   bench_pids+=($!)
   read -r -t 30 number <&"$display_pipe" || true
   exec {display_pipe}<&-
@@ -88,7 +89,13 @@ bench_start_xvfb() {
   export DISPLAY=":$number"
 }
 
-bench_window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The root's check window names a window manager; one that has ended leaves it behind, naming a
+# window that is gone.
+bench_window_manager_runs() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$check" ] && xprop -id "$check" >/dev/null 2>&1
+}
 
 # bench_build TARGET...: the game and the benchmarks' helpers, built as a release would be.
 bench_build() {
@@ -108,6 +115,8 @@ bench_switches_by_thread() {
     echo "$(cat "$task/comm" 2>/dev/null) $(awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }' "$task/status" 2>/dev/null)"
   done
 }
+# bench_rate PID SWITCHES SECONDS: the process's wake-ups a second since it had SWITCHES.
+bench_rate() { awk -v a="$2" -v b="$(bench_switches "$1")" -v t="$3" 'BEGIN { printf "%.2f", (b - a) / t }'; }
 bench_status_kib() { awk -v key="$2:" '$1 == key { print $2 }' /proc/"$1"/status; }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -118,15 +127,21 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if
 # paces are taken in turn); BENCH_IDLE seconds without input during the game; and the memory
 # read BENCH_SETTLE seconds (default 30) after the last click. What the null sink played is
 # recorded all along. Prints key=value lines; OUT keeps the recording, the click times and the
-# wake-ups per thread.
+# wake-ups per thread. The sound server's wake-ups are counted over the same idle stretches.
+# BENCH_RECORD=0 plays without the recording, and prints no figures of the sounds: the
+# recording is a stream of the server's own (from the null sink's monitor, in 10 ms pieces),
+# and once the game has played, the server hands it out more busily.
 bench_play() {
   local game=$1 out=$2 rounds=$3
   shift 3
   local paces=("$@") idle=${BENCH_IDLE:-20} settle=${BENCH_SETTLE:-30}
   mkdir -p "$out/work"
   : >"$out/clicks"
-  python3 "$bench_root/bench/sound_recorder.py" "$out/rec" &
-  local recorder=$!
+  local recorder=
+  if [ "${BENCH_RECORD:-1}" != 0 ]; then
+    python3 "$bench_root/bench/sound_recorder.py" "$out/rec" &
+    recorder=$!
+  fi
   (cd "$out/work" && exec "$game") >"$out/game.log" 2>&1 &
   local pid=$!
   local win info
@@ -138,10 +153,12 @@ bench_play() {
     sleep 0.05
   done
   sleep 1
-  local before during
+  local before during server
   before=$(bench_switches "$pid")
+  server=$(bench_switches "$bench_pulse_pid")
   sleep "$idle"
   echo "idle_before_wakeups_per_s=$(awk -v a="$before" -v b="$(bench_switches "$pid")" -v t="$idle" 'BEGIN { printf "%.2f", (b - a) / t }')"
+  echo "server_idle_before_wakeups_per_s=$(bench_rate "$bench_pulse_pid" "$server" "$idle")"
 
   local menu
   menu=$(( $(xdotool getwindowgeometry --shell "$win" | sed -n 's/^HEIGHT=//p') - 450 ))
@@ -165,8 +182,10 @@ bench_play() {
   last=$(date +%s)
   bench_switches_by_thread "$pid" >"$out/threads.before"
   during=$(bench_switches "$pid")
+  server=$(bench_switches "$bench_pulse_pid")
   sleep "$idle"
   echo "idle_during_wakeups_per_s=$(awk -v a="$during" -v b="$(bench_switches "$pid")" -v t="$idle" 'BEGIN { printf "%.2f", (b - a) / t }')"
+  echo "server_idle_during_wakeups_per_s=$(bench_rate "$bench_pulse_pid" "$server" "$idle")"
   bench_switches_by_thread "$pid" >"$out/threads.after"
   sleep $((settle - ($(date +%s) - last) > 0 ? settle - ($(date +%s) - last) : 0))
   echo "played_vmhwm_kib=$(bench_status_kib "$pid" VmHWM)"
@@ -174,6 +193,7 @@ bench_play() {
   echo "threads=$(ls /proc/"$pid"/task | wc -l)"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  [ -n "$recorder" ] || return 0
   kill "$recorder" 2>/dev/null || true
   wait "$recorder" 2>/dev/null || true
   python3 "$bench_root/bench/recorded_sounds.py" "$out/rec" --clicks "$out/clicks"

@@ -2,6 +2,7 @@
 // top-level window, found by the window's _NET_WM_PID, then its peak and private memory.
 //
 //   map_watcher [--settle MS] [--timeout MS] [--smaps FILE] -- PROGRAM [ARGS...]
+//   map_watcher --end-at-paint SIGNAL [--timeout MS] -- PROGRAM [ARGS...]
 //
 // Prints one line: "mapped_ms=<ms> vmhwm_kib=<kiB> rssanon_kib=<kiB>". The memory is read
 // from /proc after the window has been mapped and MS milliseconds (default 1500) more have
@@ -9,9 +10,17 @@
 // program is then killed; with --smaps its /proc/<pid>/smaps is copied to FILE first, to see
 // where the memory went. It watches the X server's events and never polls it, so the
 // program under test is not slowed down by the watching.
+//
+// With --end-at-paint the program's first paint is waited for instead: the first time anything
+// is drawn into one of its windows after the mapping (the X server's damage report, which comes
+// when the drawing reaches the server, not when the program asks for it). The signal (a number)
+// is then sent to the program and its end waited for; nothing is read from /proc. Prints
+// "mapped_ms=<ms> painted_ms=<ms>". Under valgrind, a signal the program does not handle ends it
+// where it is, and the tool writes what it counted up to there.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -81,6 +90,7 @@ int main(int argc, char** argv) {
     int settleMs = 1500;
     int timeoutMs = 20000;
     const char* smapsCopy = nullptr;
+    int endSignal = 0;
     int first = 1;
     for (; first < argc; ++first) {
         if (!std::strcmp(argv[first], "--settle") && first + 1 < argc)
@@ -89,6 +99,8 @@ int main(int argc, char** argv) {
             timeoutMs = std::atoi(argv[++first]);
         else if (!std::strcmp(argv[first], "--smaps") && first + 1 < argc)
             smapsCopy = argv[++first];
+        else if (!std::strcmp(argv[first], "--end-at-paint") && first + 1 < argc)
+            endSignal = std::atoi(argv[++first]);
         else if (!std::strcmp(argv[first], "--")) {
             ++first;
             break;
@@ -96,7 +108,9 @@ int main(int argc, char** argv) {
             break;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: map_watcher [--settle MS] [--timeout MS] -- PROGRAM [ARGS...]\n");
+        std::fprintf(stderr,
+                     "usage: map_watcher [--settle MS] [--timeout MS] [--smaps FILE] [--end-at-paint SIGNAL] -- "
+                     "PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -105,6 +119,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(IgnoreErrors);
+    int damageEvent = 0, damageError = 0;
+    if (endSignal && !XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "map_watcher: the X server reports no damage\n");
+        return 2;
+    }
     pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
@@ -120,32 +139,47 @@ int main(int argc, char** argv) {
     }
 
     double mapped = -1;
+    double painted = -1;
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
-    while (mapped < 0) {
-        while (XPending(display) && mapped < 0) {
+    const auto done = [&] { return endSignal ? painted >= 0 : mapped >= 0; };
+    while (!done()) {
+        while (XPending(display) && !done()) {
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 // Watch the new top-level window itself, so its mapping is seen even after a
-                // window manager has moved it into a frame.
+                // window manager has moved it into a frame; and what is drawn into it, from
+                // before it can be drawn into.
                 XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
-            } else if (event.type == MapNotify && BelongsTo(display, event.xmap.window, pid)) {
+                if (endSignal) XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            } else if (event.type == MapNotify && mapped < 0 && BelongsTo(display, event.xmap.window, pid)) {
                 mapped = NowMs() - start;
+            } else if (endSignal && event.type == damageEvent + XDamageNotify && mapped >= 0 &&
+                       WindowPid(display, reinterpret_cast<XDamageNotifyEvent&>(event).drawable) == pid) {
+                painted = NowMs() - start;
             }
         }
-        if (mapped >= 0) break;
+        if (done()) break;
         if (NowMs() - start > timeoutMs) {
-            std::fprintf(stderr, "map_watcher: no window of %s mapped\n", argv[first]);
+            std::fprintf(stderr, "map_watcher: no window of %s %s\n", argv[first], mapped < 0 ? "mapped" : "painted");
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
             return 1;
         }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "map_watcher: %s ended before mapping a window\n", argv[first]);
+            std::fprintf(stderr, "map_watcher: %s ended before %s a window\n", argv[first],
+                         mapped < 0 ? "mapping" : "painting");
             return 1;
         }
         poll(&fd, 1, 50);
+    }
+    if (endSignal) {
+        kill(pid, endSignal);
+        waitpid(pid, nullptr, 0);
+        std::printf("mapped_ms=%.2f painted_ms=%.2f\n", mapped, painted);
+        XCloseDisplay(display);
+        return 0;
     }
 
     // Let the program finish what it does after its first paint, draining events meanwhile.

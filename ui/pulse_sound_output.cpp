@@ -7,11 +7,19 @@ namespace duzuverezur {
 
 namespace {
 
-// How far ahead of what is heard the server's output may run. A new sound replaces at once
-// all that the stream still holds of the old one; what the output has taken already it takes
-// back where it can, or else plays out, at most this long. The sounds go to the server whole,
-// so they never wait on a refill from this process.
-constexpr pa_usec_t TargetLatencyMicroseconds = 40'000;
+// How far ahead of what is heard the server's output runs: a new sound replaces at once all
+// that the stream still holds of the old one, but what the output has taken already plays out,
+// at most this long. The longer it is, the less often the server wakes to fill its output,
+// and it does so for as long as the stream exists, playing or not.
+constexpr pa_usec_t OutputLatencyMicroseconds = 15'000;
+
+// How much the stream may run short of its target before the server asks this process for
+// more. The sounds go to the server whole, so they never wait on a refill from this process:
+// it asks only as a sound's end plays out, once every this much, and each time wakes the sound
+// thread.
+constexpr pa_usec_t RequestMicroseconds = 40'000;
+
+constexpr uint32_t Bytes(pa_usec_t time) { return static_cast<uint32_t>(WaveSampleRate * time / 1'000'000); }
 
 // How often a lost or missing sound server is looked for again, at the most.
 constexpr int ReconnectMilliseconds = 1'000;
@@ -150,14 +158,13 @@ void PulseSoundOutput::OpenStream() {
         return;
     }
     pa_->stream_set_state_callback(stream_, &OnStreamState, this);
+    // With PA_STREAM_ADJUST_LATENCY the server splits the target into the output's latency,
+    // (tlength - 2 minreq) / 2, and the stream's own buffer: the target is chosen for the former.
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength =
-        static_cast<uint32_t>(WaveSampleRate * TargetLatencyMicroseconds / 1'000'000);  // one byte a sample
+    buffer.minreq = Bytes(RequestMicroseconds);  // one byte a sample
+    buffer.tlength = Bytes(2 * OutputLatencyMicroseconds + 2 * RequestMicroseconds);
     buffer.prebuf = static_cast<uint32_t>(-1);
-    // The stream is never refilled, so the server need not ask for more every few milliseconds
-    // while a sound plays: each request would wake the sound thread.
-    buffer.minreq = buffer.tlength;
     buffer.fragsize = static_cast<uint32_t>(-1);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
     if (pa_->stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {

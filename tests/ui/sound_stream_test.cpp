@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/pulse_sound_output.h"
 #include "ui/sound_effects.h"
@@ -141,6 +143,12 @@ public:
         return running_->waitForStarted(5000);
     }
 
+    // Ends the muted stream: the null sink then runs only as the game's stream has it run.
+    void StopKeepingRunning() {
+        running_->kill();
+        running_->waitForFinished(5000);
+    }
+
     // As a crash would: no goodbye to the clients.
     void Kill() {
         if (running_) {
@@ -162,6 +170,16 @@ public:
         pactl.start(QStringLiteral("pactl"), QStringList{QStringLiteral("--server=") + Address()} + arguments);
         if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0) return std::nullopt;
         return QString::fromLocal8Bit(pactl.readAllStandardOutput());
+    }
+
+    // How far ahead of what is heard the null sink renders, as the streams have asked for: the
+    // less, the more often the server wakes to render.
+    std::optional<std::chrono::microseconds> OutputLatency() const {
+        const auto sinks = Pactl({QStringLiteral("list"), QStringLiteral("sinks")});
+        if (!sinks) return std::nullopt;
+        const auto match = QRegularExpression(QStringLiteral("configured (\\d+) usec")).match(*sinks);
+        if (!match.hasMatch()) return std::nullopt;
+        return std::chrono::microseconds(match.captured(1).toLongLong());
     }
 
 private:
@@ -278,6 +296,35 @@ TEST_F(PulseSoundOutputTest, TheNewestRequestCutsTheSoundThatPlaysOffAndNothingO
     const QByteArray after = recording.sliced(klickAt + klick.size());
     ASSERT_GE(after.size(), Samples(500ms));
     EXPECT_EQ(after.count('\x80'), after.size()) << "nothing of Sieg comes back after klick";
+}
+
+// The game's stream stays with the server for the whole run, playing or paused, and the server
+// renders its output as far ahead as the stream with the least latency asks for. The game's
+// stream asks for no less than a program that plays with 20 ms of latency (the muted stream),
+// so it does not make the server wake more often; alone, it asks for little enough that the
+// output's lead, which plays out after a new request, cuts the old sound off within 30 ms.
+TEST_F(PulseSoundOutputTest, TheStreamRunsTheServersOutputNoFasterThanAnotherProgramsAndCutsWithin30ms) {
+    // The streams the server holds, and whether the game's is among them.
+    const auto streams = [&]() -> std::pair<qsizetype, bool> {
+        const auto inputs = server_.Pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        if (!inputs) return {-1, false};
+        return {inputs->count(QLatin1String("Sink Input #")), inputs->contains(QLatin1String("Soundeffekte"))};
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streams() == std::pair<qsizetype, bool>(1, false); }, 15000))
+        << "the muted stream never came";
+    const auto others = server_.OutputLatency();
+    ASSERT_TRUE(others);
+    PulseSoundOutput sound;
+    sound.PlaySound("klick");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streams() == std::pair<qsizetype, bool>(2, true); }, 15000))
+        << "the game's stream never came";
+    EXPECT_GE(server_.OutputLatency(), others) << "the game's stream makes the server render in smaller pieces";
+    server_.StopKeepingRunning();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streams() == std::pair<qsizetype, bool>(1, true); }, 15000))
+        << "the muted stream stayed";
+    const auto alone = server_.OutputLatency();
+    ASSERT_TRUE(alone);
+    EXPECT_LE(*alone, 30ms);
 }
 
 // The stream pauses once the sound has ended and the game has been quiet for the time given,
