@@ -35,17 +35,20 @@ void Picture::Changed() {
     update();
 }
 
-const QImage& Picture::drawn() const {
-    const qreal ratio = devicePixelRatioF();
-    return bitmap_.At(scale_ * ratio, transparent_, ratio);
-}
+const QImage& Picture::drawn() const { return bitmap_.At(scale_ * devicePixelRatioF(), transparent_); }
 
 void Picture::paintEvent(QPaintEvent*) {
     if (bitmap_.isNull()) {
         return;
     }
     QPainter painter(this);
-    painter.drawImage(offset_, drawn());
+    // In device pixels, one to one: on a finer screen the painter would otherwise take the
+    // scaling path for a picture that needs none.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1) {
+        painter.scale(1 / ratio, 1 / ratio);
+    }
+    painter.drawImage(offset_ * ratio, drawn());
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

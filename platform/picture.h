@@ -32,7 +32,7 @@ public:
 
     // The picture it holds: equal for copies of one picture.
     const ScaledBitmap& bitmap() const { return bitmap_; }
-    // What it draws at its present scale and device pixel ratio.
+    // What it draws at its present scale and device pixel ratio, in device pixels.
     const QImage& drawn() const;
     bool isEmpty() const { return bitmap_.isNull(); }
 

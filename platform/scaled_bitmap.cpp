@@ -45,7 +45,6 @@ struct ScaledBitmap::Shared {
     QSize size;
     struct Drawn {
         qreal scale = 0;
-        qreal ratio = 0;
         QImage image;
     };
     Drawn drawn[2];  // opaque, see-through
@@ -66,13 +65,13 @@ bool ScaledBitmap::isNull() const { return !shared_ || shared_->size.isEmpty(); 
 
 QSize ScaledBitmap::size() const { return shared_ ? shared_->size : QSize(); }
 
-const QImage& ScaledBitmap::At(qreal scale, bool seeThrough, qreal devicePixelRatio) const {
+const QImage& ScaledBitmap::At(qreal scale, bool seeThrough) const {
     static const QImage none;
     if (isNull()) {
         return none;
     }
     Shared::Drawn& drawn = shared_->drawn[seeThrough ? 1 : 0];
-    if (drawn.scale == scale && drawn.ratio == devicePixelRatio) {
+    if (drawn.scale == scale) {
         return drawn.image;
     }
     const QSize target = (QSizeF(shared_->size) * scale).toSize();
@@ -84,11 +83,7 @@ const QImage& ScaledBitmap::At(qreal scale, bool seeThrough, qreal devicePixelRa
     } else {
         drawn.image = Made(scale, target, seeThrough);
     }
-    if (devicePixelRatio != 1) {
-        drawn.image.setDevicePixelRatio(devicePixelRatio);
-    }
     drawn.scale = scale;
-    drawn.ratio = devicePixelRatio;
     return drawn.image;
 }
 

@@ -30,9 +30,8 @@ public:
     // Its size at scale 1.
     QSize size() const;
 
-    // The picture drawn at `scale` device pixels to one of its own; its device pixel ratio is
-    // `devicePixelRatio`, so that at that ratio it covers size() × scale / devicePixelRatio.
-    const QImage& At(qreal scale, bool seeThrough, qreal devicePixelRatio = 1) const;
+    // The picture drawn at `scale` device pixels to one of its own: size() × scale pixels.
+    const QImage& At(qreal scale, bool seeThrough) const;
 
     friend bool operator==(const ScaledBitmap& a, const ScaledBitmap& b) { return a.shared_ == b.shared_; }
 

@@ -131,7 +131,6 @@ TEST_F(HighDensityBoardTest, DialogPicturesAndTheIconAreTheFinerRenderings) {
     for (const auto& [dialog, rendering] : dialogs) {
         const Picture* image = dialog->findChild<Picture*>(QStringLiteral("Image1"));
         ASSERT_NE(image, nullptr) << rendering.toStdString();
-        EXPECT_EQ(image->drawn().devicePixelRatio(), Ratio) << rendering.toStdString();
         EXPECT_EQ(image->drawn().convertToFormat(QImage::Format_RGB32), Rendering(rendering))
             << rendering.toStdString();
     }
