@@ -126,8 +126,15 @@ for keys in super+shift+m super+shift+m super+shift+f super+shift+f; do
 done
 
 e2e_log "quitting through the close box of the title bar"
+entered=$(grep -c 'wl_keyboard@[0-9]*\.enter(' "$E2E_TMP/game.log" || true)
 click_at $((MX + MW - 17)) $((MY + 15))
 wait_titled 'Bestätigung' 2 "the close box did not ask"
+# Return only once weston has handed the keyboard to the box: after its full-screen and
+# maximise animations, on a busy machine, that can take a while.
+for _ in $(seq 200); do
+    (($(grep -c 'wl_keyboard@[0-9]*\.enter(' "$E2E_TMP/game.log" || true) > entered)) && break
+    sleep 0.05
+done
 xdotool key Return
 e2e_wait_game_exit 5
 e2e_expect_eq "exit code after quitting" "$E2E_EXIT_CODE" 0
