@@ -54,7 +54,14 @@ ScaledBitmap ScaledBitmap::Load(const QString& path) {
     ScaledBitmap loaded;
     loaded.shared_ = std::make_shared<Shared>();
     loaded.shared_->path = path;
-    // The header only: the pixels are read when the picture is first drawn.
+    // Its size from the picture linked in, or from the header: the pixels are read when the
+    // picture is first drawn.
+    for (const bool seeThrough : {false, true}) {
+        if (const ScreenReadyPicture* linked = FindScreenReadyPicture(path, seeThrough)) {
+            loaded.shared_->size = QSize(linked->width, linked->height);
+            return loaded;
+        }
+    }
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     loaded.shared_->size = reader.size();
