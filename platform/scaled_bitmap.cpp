@@ -140,15 +140,9 @@ QImage ScreenReady(const QImage& rendering, bool seeThrough) {
         return rendering.convertToFormat(rendering.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                      : QImage::Format_RGB32);
     }
+    // The game's own 256-colour bitmaps are widened by WidenIndexedBitmap; this is the way for
+    // any other picture.
     const QRgb key = rendering.pixel(0, rendering.height() - 1);
-    if (rendering.format() == QImage::Format_Indexed8) {
-        // A 256-colour bitmap loses its key colour in its palette, not pixel by pixel.
-        QImage keyed = rendering;
-        QList<QRgb> colours = keyed.colorTable();
-        std::replace(colours.begin(), colours.end(), key, qRgba(0, 0, 0, 0));
-        keyed.setColorTable(colours);
-        return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
     QImage keyed = rendering.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
