@@ -50,18 +50,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QString symbol = QStringLiteral("duzuverezur_pixels_") + name;
-        assembly += QStringLiteral("\t.balign 64\n%1:\n\t.incbin \"%2\"\n").arg(symbol, pixelsPath);
+        // Global: the table, in another object, names it.
+        assembly += QStringLiteral("\t.globl %1\n\t.balign 64\n%1:\n\t.incbin \"%2\"\n").arg(symbol, pixelsPath);
         table += QStringLiteral("extern const unsigned char %1[];\n").arg(symbol);
         entries += QStringLiteral("    duzuverezur::ScreenReadyPicture{\":/pictures/%1.bmp\", %2, %3, %4, %5},\n")
                        .arg(name, symbol)
                        .arg(widened.width())
                        .arg(widened.height())
                        .arg(seeThrough ? QStringLiteral("true") : QStringLiteral("false"));
-    }
-    // The symbols are local to the assembler file's object unless declared global.
-    for (int i = 2; i < argc; ++i) {
-        const QString name = QString::fromLocal8Bit(argv[i]).section(QLatin1Char('='), 0, 0);
-        assembly += QStringLiteral("\t.globl duzuverezur_pixels_%1\n").arg(name);
     }
     assembly += QStringLiteral("\t.section .note.GNU-stack,\"\",@progbits\n");
     table += QStringLiteral("}\n\nnamespace {\n\nconst std::array pictures{\n") + entries +
