@@ -31,22 +31,8 @@ parent_of() {
 
 e2e_start_session 1280x1024
 start_weston
-# weston follows the pointer only once it has entered its window: a window manager that maps
-# weston's window under the pointer leaves weston deaf to it. Bring the pointer in from outside.
-xdotool mousemove 0 0
-park
-shot empty
-start_game_on_wayland
-wait_titled Programminfo 1 "the information dialog did not open"
+open_main_window
 e2e_expect_eq "the window the information dialog is transient for" "$(parent_of Programminfo)" "Duzuverezur V1.0"
-shot first
-close_info first
-
-# The main window alone: what has changed on the output since it was empty.
-shot main
-changed_box main
-MW=$BOX_W MH=$BOX_H MX=$BOX_X MY=$BOX_Y
-e2e_log "main window at ${MW}x${MH}+${MX}+${MY}"
 e2e_expect_eq "the main window's size with the title bar the toolkit draws" "${MW}x${MH}" 606x501
 
 e2e_log "after the closing question, the focus is back on the main window: F2 reaches it"

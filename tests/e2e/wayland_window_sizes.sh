@@ -49,18 +49,7 @@ expect_scene_in() {
 
 e2e_start_session 1920x1080
 start_weston
-xdotool mousemove 0 0
-park
-shot empty
-start_game_on_wayland
-wait_titled Programminfo 1 "the information dialog did not open"
-shot first
-close_info first
-
-shot main
-changed_box main
-MW=$BOX_W MH=$BOX_H MX=$BOX_X MY=$BOX_Y
-e2e_log "main window at ${MW}x${MH}+${MX}+${MY}"
+open_main_window
 e2e_expect_eq "the main window's size with the title bar the toolkit draws" "${MW}x${MH}" \
     "$((600 + 2 * FRAME_SIDE))x$((450 + MENU + FRAME_TOP + FRAME_SIDE))"
 CLIENT_X=$((MX + FRAME_SIDE)) CLIENT_Y=$((MY + FRAME_TOP + MENU))

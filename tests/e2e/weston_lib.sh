@@ -121,3 +121,21 @@ close_info() {  # SHOT
     e2e_fail "the information dialog did not close on a click on OK"
 }
 
+# open_main_window: the game started on weston's output and its first information dialog
+# closed; MW, MH, MX, MY: the main window's box on the output, title bar included: what has
+# changed since the output was empty.
+open_main_window() {
+    # weston follows the pointer only once it has entered its window: a window manager that maps
+    # weston's window under the pointer leaves weston deaf to it. Bring the pointer in from outside.
+    xdotool mousemove 0 0
+    park
+    shot empty
+    start_game_on_wayland
+    wait_titled Programminfo 1 "the information dialog did not open"
+    shot first
+    close_info first
+    shot main
+    changed_box main
+    MW=$BOX_W MH=$BOX_H MX=$BOX_X MY=$BOX_Y
+    e2e_log "main window at ${MW}x${MH}+${MX}+${MY}"
+}
