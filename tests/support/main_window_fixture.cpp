@@ -7,6 +7,18 @@
 
 namespace duzuverezur::testing {
 
+int MismatchesOverBackground(const QImage& shot, QPoint origin, const QImage& rendering, const QImage& background) {
+    const QRgb key = rendering.pixel(0, rendering.height() - 1);
+    int mismatches = 0;
+    for (int y = 0; y < rendering.height(); ++y)
+        for (int x = 0; x < rendering.width(); ++x) {
+            const QPoint at = origin + QPoint(x, y);
+            const QRgb wanted = rendering.pixel(x, y) == key ? background.pixel(at) : rendering.pixel(x, y);
+            mismatches += shot.pixel(at) != wanted;
+        }
+    return mismatches;
+}
+
 void MainWindowTest::SetUp() {
     // Every window starts in a working directory without a highscore file.
     QFile::remove(QStringLiteral("Highscore.hsf"));

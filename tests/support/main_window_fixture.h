@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -13,6 +14,10 @@
 #include "ui/main_window.h"
 
 namespace duzuverezur::testing {
+
+// The pixels of `shot`, from `origin` on, that differ from `rendering` drawn there over
+// `background` (as large as the shot) without the rendering's lower-left colour.
+int MismatchesOverBackground(const QImage& shot, QPoint origin, const QImage& rendering, const QImage& background);
 
 // A main window with recording fakes around it, shown, and its first information dialog closed.
 // Deals come out solved unless a test asks for real random ones.

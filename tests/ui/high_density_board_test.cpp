@@ -41,16 +41,8 @@ protected:
     // Device pixels of the picture `name` that differ from `rendering` drawn over the background
     // without its lower-left colour.
     int Mismatches(const QImage& shot, const QString& name, const QImage& rendering) const {
-        const QPoint origin = picture(name).geometry().topLeft() * Ratio;
-        const QRgb key = rendering.pixel(0, rendering.height() - 1);
-        int mismatches = 0;
-        for (int y = 0; y < rendering.height(); ++y)
-            for (int x = 0; x < rendering.width(); ++x) {
-                const QPoint at = origin + QPoint(x, y);
-                const QRgb wanted = rendering.pixel(x, y) == key ? background.pixel(at) : rendering.pixel(x, y);
-                mismatches += shot.pixel(at) != wanted;
-            }
-        return mismatches;
+        return testing::MismatchesOverBackground(shot, picture(name).geometry().topLeft() * Ratio, rendering,
+                                                 background);
     }
 
     // Every slot shows the finer rendering of its symbol's pictogram, every swivel its arm's.

@@ -129,16 +129,9 @@ TEST_F(ScaledBoardTest, AtTwiceAndThreeTimesTheSizeTheSceneIsItsRenderingsPixelF
         // A slot's pictogram over the plate, its black leaving the plate showing.
         const int symbol = mainWindow->game().board().Symbols[2][2][1];
         const QImage pictogram = Rendering(QStringLiteral("s%1").arg(symbol), scale);
-        const QPoint origin = picture(QStringLiteral("i221")).geometry().topLeft();
-        const QRgb key = pictogram.pixel(0, pictogram.height() - 1);
-        int mismatches = 0;
-        for (int y = 0; y < pictogram.height(); ++y)
-            for (int x = 0; x < pictogram.width(); ++x) {
-                const QPoint at = origin + QPoint(x, y);
-                const QRgb wanted = pictogram.pixel(x, y) == key ? background.pixel(at) : pictogram.pixel(x, y);
-                mismatches += shot.pixel(at) != wanted;
-            }
-        EXPECT_EQ(mismatches, 0);
+        EXPECT_EQ(testing::MismatchesOverBackground(shot, picture(QStringLiteral("i221")).geometry().topLeft(),
+                                                    pictogram, background),
+                  0);
     }
 }
 
