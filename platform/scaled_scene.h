@@ -32,13 +32,6 @@ public:
 
     void place(QWidget& child, const QRect& designRect);
 
-    // Scene pixels to one design pixel, and where the design area lies in the scene.
-    qreal scale() const { return scale_; }
-    QPointF origin() const { return origin_; }
-    // A design rectangle in the scene's pixels, exact and as a child covers it.
-    QRectF Mapped(const QRectF& designRect) const;
-    QRect Covered(const QRect& designRect) const;
-
     QSize sizeHint() const override { return design_; }
     QSize minimumSizeHint() const override { return design_; }
 
@@ -56,10 +49,13 @@ private:
         int fontPixels;  // the font's design size in pixels, 0 where it is given in points
     };
     void Arrange(Placed& placed) const;
+    // A design rectangle in the scene's pixels, exact and as a child covers it.
+    QRectF Mapped(const QRectF& designRect) const;
+    QRect Covered(const QRect& designRect) const;
 
     QSize design_;
-    qreal scale_ = 1;
-    QPointF origin_;
+    qreal scale_ = 1;  // scene pixels to one design pixel
+    QPointF origin_;   // where the design area lies in the scene
     std::vector<Placed> placed_;
 };
 
