@@ -39,12 +39,24 @@ SlotCode ValidField(SlotCode code) {
     }
 }
 
+std::array<CellPosition, 2> SwivelCells(const Board& board, SwivelPosition swivel) {
+    const auto [r, c] = swivel;
+    if (board.Diagonals[r][c] == DiagonalRising) {
+        return {CellPosition{r, c + 1}, CellPosition{r + 1, c}};
+    }
+    return {CellPosition{r, c}, CellPosition{r + 1, c + 1}};
+}
+
+bool CellSolved(const Board& board, CellPosition cell) {
+    const auto& slots = board.Symbols[cell.row][cell.column];
+    return slots[1] == slots[2] && slots[1] == slots[3] && slots[1] == slots[4];
+}
+
 std::int32_t AllSolved(const Board& board) {
     std::int32_t solved = 0;
     for (int r = 1; r <= BoardSize; ++r) {
         for (int c = 1; c <= BoardSize; ++c) {
-            const auto& cell = board.Symbols[r][c];
-            if (cell[1] == cell[2] && cell[1] == cell[3] && cell[1] == cell[4]) {
+            if (CellSolved(board, {r, c})) {
                 ++solved;
             }
         }

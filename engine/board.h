@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -34,6 +35,12 @@ struct SwivelPosition {
     bool operator==(const SwivelPosition&) const = default;
 };
 
+struct CellPosition {
+    int row;
+    int column;
+    bool operator==(const CellPosition&) const = default;
+};
+
 constexpr SlotCode MakeSlotCode(int row, int column, int side) { return row * 100 + column * 10 + side; }
 constexpr SwivelCode MakeSwivelCode(int row, int column) { return row * 10 + column; }
 
@@ -56,6 +63,13 @@ struct Board {
 // Returns the partner slot: the facing slot on the neighbouring cell, or -1 for a border slot
 // or a code that names no slot. Despite its name it is no yes/no check.
 SlotCode ValidField(SlotCode code);
+
+// The two cells a swivel's arm joins under its present diagonal, the upper one first: the
+// cells a left click on it exchanges.
+std::array<CellPosition, 2> SwivelCells(const Board& board, SwivelPosition swivel);
+
+// Whether the cell's four slots hold equal values (also the four zeros before the first deal).
+bool CellSolved(const Board& board, CellPosition cell);
 
 // Returns a count, not a flag: the number of cells (0–16) whose four slots hold equal values.
 // The round is won at 16; the all-zero board before the first deal counts 16 as well.

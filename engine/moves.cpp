@@ -46,16 +46,13 @@ void RotateCell(Board& board, SlotPosition slot, MoveResult& result) {
 }
 
 void ExchangeCells(Board& board, GameCounters& counters, SwivelPosition swivel, MoveResult& result) {
-    const auto [r, c] = swivel;
     result.Kind = MoveKind::ExchangeCells;
-    const bool rising = board.Diagonals[r][c] == DiagonalRising;
-    const int upperColumn = rising ? c + 1 : c;
-    const int lowerColumn = rising ? c : c + 1;
+    const auto [upper, lower] = SwivelCells(board, swivel);
     result.ChangedSlots.reserve(8);
     for (int side = 1; side <= 4; ++side) {
-        std::swap(board.Symbols[r][upperColumn][side], board.Symbols[r + 1][lowerColumn][side]);
-        result.ChangedSlots.push_back(MakeSlotCode(r, upperColumn, side));
-        result.ChangedSlots.push_back(MakeSlotCode(r + 1, lowerColumn, side));
+        std::swap(board.Symbols[upper.row][upper.column][side], board.Symbols[lower.row][lower.column][side]);
+        result.ChangedSlots.push_back(MakeSlotCode(upper.row, upper.column, side));
+        result.ChangedSlots.push_back(MakeSlotCode(lower.row, lower.column, side));
     }
     EndCostingMove(board, counters, result);
 }
