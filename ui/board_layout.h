@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPolygonF>
 #include <QRect>
 
 #include "engine/board.h"
@@ -20,6 +21,22 @@ inline QRect SlotRect(SlotPosition p) {
     const int top = (p == SlotPosition{3, 1, 1}) ? 224 : SlotTop[p.side][p.row];
     const int height = (p == SlotPosition{1, 4, 3}) ? 31 : 30;
     return {SlotLeft[p.side][p.column], top, 30, height};
+}
+
+// The cells' squares, between the lattice's lines at 20, 120 … 420.
+inline constexpr int BoardLeft = 20;
+inline constexpr int CellSize = 100;
+
+inline QRectF CellRect(CellPosition p) {
+    return {qreal(BoardLeft + CellSize * (p.column - 1)), qreal(BoardLeft + CellSize * (p.row - 1)), qreal(CellSize),
+            qreal(CellSize)};
+}
+
+// The triangle of a slot: between two corners of its cell and the cell's centre.
+inline QPolygonF SlotTriangle(SlotPosition p) {
+    const QRectF cell = CellRect({p.row, p.column});
+    const QPointF corners[] = {cell.topLeft(), cell.topRight(), cell.bottomRight(), cell.bottomLeft()};
+    return QPolygonF({corners[p.side - 1], corners[p.side % 4], cell.center()});
 }
 
 inline QRect SwivelRect(SwivelPosition p) { return {95 + 100 * (p.column - 1), 100 + 100 * (p.row - 1), 50, 50}; }

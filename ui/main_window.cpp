@@ -45,6 +45,10 @@ bool MainWindow::event(QEvent* event) {
         RunHandler([this] { WindowActivated(); });
     } else if (event->type() == QEvent::WindowStateChange) {
         leaveFullScreen_->setEnabled(isFullScreen());
+    } else if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        // No mark while a box or dialog is open: the board takes no input then.
+        blocked_ = event->type() == QEvent::WindowBlocked;
+        RefreshMarks();
     }
     return handled;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/board_cursor.h"
 #include "engine/game.h"
 #include "engine/game_host.h"
 #include "engine/random_source.h"
@@ -19,6 +20,7 @@ namespace duzuverezur {
 
 class HighscoreDialogs;
 class HighscoreFile;
+class BoardMarks;
 class Panel;
 class SoundOutput;
 
@@ -58,6 +60,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -73,6 +77,12 @@ private:
     void SlotPictureReleased(Picture* sender, Qt::MouseButton button);
     void SwivelPictureReleased(Picture* sender, Qt::MouseButton button);
     void TradePictures(Picture& a, Picture& b);
+
+    // The marks follow the pointer, the keyboard cursor, the board and whether a box is open.
+    void RefreshMarks();
+    void PointerOver(Picture* picture, bool moved);
+    bool BoardKeyPressed(const QKeyEvent& event);
+    Picture& CursorPicture() const;
 
     void NewGameChosen();
     void ShowHighscoresChosen();
@@ -99,6 +109,12 @@ private:
     Panel* movesCounter_ = nullptr;              // pzuege
     Panel* scoreCounter_ = nullptr;              // ppunkte
     Panel* livesCounter_ = nullptr;              // pleben
+    BoardMarks* marks_ = nullptr;
+    BoardCursor cursor_;
+    bool cursorShown_ = false;
+    Picture* pointed_ = nullptr;  // the board picture under the pointer
+    QPoint lastPointer_;          // where the pointer was last seen, globally
+    bool blocked_ = false;        // a box or dialog is open over the window
     QAction* leaveFullScreen_ = nullptr;
     QAction* soundEffectsItem_ = nullptr;        // Soundeffekte1
     std::array<QAction*, 3> difficultyItems_{};  // Leicht1, Mittel1, Schwer1

@@ -1,6 +1,8 @@
 // The board view: releases on the board pictures become engine calls, and the pictures follow
 // what the engine reports.
+#include "engine/sound_cues.h"
 #include "platform/error_box.h"
+#include "ui/board_marks.h"
 #include "ui/main_window.h"
 
 namespace duzuverezur {
@@ -18,11 +20,19 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 }  // namespace
 
 void MainWindow::SlotPictureReleased(Picture* sender, Qt::MouseButton button) {
-    RunHandler([&] { game_.ClickSlot(sender->tag(), ToMouseButton(button)); });
+    RunHandler([&] {
+        const MoveResult result = game_.ClickSlot(sender->tag(), ToMouseButton(button));
+        if (result.Cues == std::vector<std::string_view>{CueFehler}) {
+            // Seen as well as heard: with sound off a refused exchange would seem to do nothing.
+            marks_->flashRefused(sender->tag());
+        }
+    });
+    RefreshMarks();
 }
 
 void MainWindow::SwivelPictureReleased(Picture* sender, Qt::MouseButton button) {
     RunHandler([&] { game_.ClickSwivel(sender->tag(), ToMouseButton(button)); });
+    RefreshMarks();
 }
 
 // The pictures trade places the way the symbols did; no symbol is looked up.
@@ -49,6 +59,7 @@ void MainWindow::ShowMove(const MoveResult& result) {
         SwivelPicture(result.ChangedSwivel)
             .assign(DiagonalPicture(game_.board().Diagonals[swivel->row][swivel->column]));
     }
+    RefreshMarks();
 }
 
 void MainWindow::TradePictures(Picture& a, Picture& b) {
@@ -71,6 +82,7 @@ void MainWindow::ShowBoard() {
             SwivelPicture(MakeSwivelCode(r, c)).assign(DiagonalPicture(board.Diagonals[r][c]));
         }
     }
+    RefreshMarks();
 }
 
 Picture& MainWindow::SlotPicture(SlotCode code) const {

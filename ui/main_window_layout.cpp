@@ -6,6 +6,7 @@
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/panel.h"
+#include "ui/board_marks.h"
 #include "ui/board_layout.h"
 #include "ui/main_window.h"
 
@@ -90,6 +91,8 @@ void MainWindow::CreateBoardPictures() {
                 auto* picture = new Picture(client_, QStringLiteral("i%1").arg(code), code);
                 client_->place(*picture, layout::SlotRect({r, c, s}));
                 picture->setTransparent(true);
+                picture->setMouseTracking(true);
+                picture->installEventFilter(this);
                 connect(picture, &Picture::mouseUp, this, &MainWindow::SlotPictureReleased);
             }
         }
@@ -101,9 +104,16 @@ void MainWindow::CreateBoardPictures() {
             auto* picture = new Picture(client_, QStringLiteral("d%1").arg(code), code);
             client_->place(*picture, layout::SwivelRect({r, c}));
             picture->setTransparent(true);
+            picture->setMouseTracking(true);
+            picture->installEventFilter(this);
             connect(picture, &Picture::mouseUp, this, &MainWindow::SwivelPictureReleased);
         }
     }
+    // The marks lie over all the board's pictures; the scene reports the pointer between them.
+    marks_ = new BoardMarks(client_);
+    client_->place(*marks_, BoardMarks::DesignRect());
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
 }
 
 void MainWindow::CreateCounters() {

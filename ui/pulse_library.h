@@ -8,13 +8,15 @@ namespace duzuverezur {
 
 // The functions of the sound server's client library that the game uses, each under its name
 // without the "pa_" prefix.
-#define DUZUVEREZUR_PULSE_FUNCTIONS(X)                                                                        \
-    X(threaded_mainloop_new)                                                                                  \
-    X(threaded_mainloop_free) X(threaded_mainloop_start) X(threaded_mainloop_stop) X(threaded_mainloop_lock)  \
-        X(threaded_mainloop_unlock) X(threaded_mainloop_get_api) X(context_new) X(context_set_state_callback) \
-            X(context_connect) X(context_disconnect) X(context_unref) X(context_get_state) X(stream_new)      \
-                X(stream_set_state_callback) X(stream_connect_playback) X(stream_disconnect) X(stream_unref)  \
-                    X(stream_get_state) X(stream_write) X(stream_cork) X(stream_is_corked) X(operation_unref)
+#define DUZUVEREZUR_PULSE_FUNCTIONS(X)                                                                           \
+    X(threaded_mainloop_new)                                                                                     \
+    X(threaded_mainloop_free)                                                                                    \
+    X(threaded_mainloop_start)                                                                                   \
+    X(threaded_mainloop_stop) X(threaded_mainloop_lock) X(threaded_mainloop_unlock) X(threaded_mainloop_get_api) \
+        X(context_new) X(context_set_state_callback) X(context_connect) X(context_disconnect) X(context_unref)   \
+            X(context_get_state) X(stream_new) X(stream_set_state_callback) X(stream_connect_playback)           \
+                X(stream_disconnect) X(stream_unref) X(stream_get_state) X(stream_write) X(stream_cork)          \
+                    X(stream_is_corked) X(operation_unref)
 
 struct PulseLibrary {
 #define DUZUVEREZUR_PULSE_POINTER(name) decltype(&::pa_##name) name = nullptr;

@@ -85,7 +85,9 @@ TEST_F(BoardViewTest, EverySlotLiesOnItsSideOfItsCellAndEverySwivelOnTheCornerOf
     for (const Panel* p : mainWindow->centralWidget()->findChildren<Panel*>()) {
         if (!shown.contains(p)) shown << p;
     }
+    // The background lies under everything, the marks' layer over the board; neither takes clicks.
     shown.removeAll(&picture(QStringLiteral("Image1")));
+    shown.removeAll(mainWindow->findChild<QWidget*>(QStringLiteral("boardMarks")));
     for (const QWidget* a : shown) {
         EXPECT_TRUE(client.contains(a->geometry())) << a->objectName().toStdString();
         for (const QWidget* b : shown) {

@@ -70,6 +70,9 @@ protected:
     void ClickOnScreen(const QString& name, Qt::MouseButton button) {
         const QPoint inWindow = mainWindow->centralWidget()->mapTo(mainWindow.get(), picture(name).geometry().center());
         QTest::mouseClick(mainWindow->windowHandle(), button, Qt::NoModifier, inWindow);
+        // Away from the board, so that no target mark lies over the pictures the test reads.
+        QTest::mouseMove(mainWindow->windowHandle(),
+                         mainWindow->centralWidget()->mapTo(mainWindow.get(), QPoint(590, 440)));
     }
 
     QImage background;
