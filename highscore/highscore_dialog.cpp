@@ -1,12 +1,14 @@
 #include "highscore/highscore_dialog.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
 
 #include "highscore/highscore_file.h"
+#include "platform/closing_keys.h"
 #include "platform/colours.h"
 #include "platform/desktop_window.h"
 #include "platform/error_box.h"
@@ -84,13 +86,23 @@ HighscoreDialog::HighscoreDialog(HighscoreFile& highscores, QWidget* parent)
     }
 
     // Flat and transparent over the picture.
-    auto* closeButton = new FlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"));
-    closeButton->setFont(MsSansSerif(13, true));
-    SetColour(*closeButton, QPalette::ButtonText, Qt::white);
-    closeButton->setGeometry(159, 240, 81, 25);
-    connect(closeButton, &QToolButton::clicked, this, &QDialog::close);
+    closeButton_ = new FlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"));
+    closeButton_->setFont(MsSansSerif(13, true));
+    SetColour(*closeButton_, QPalette::ButtonText, Qt::white);
+    closeButton_->setGeometry(159, 240, 81, 25);
+    connect(closeButton_, &QToolButton::clicked, this, &QDialog::close);
+    closeButton_->setFocus();
 
     RunHandler([this] { ShowTable(); });
+}
+
+void HighscoreDialog::keyPressEvent(QKeyEvent* event) {
+    // The keys take the same way out as the mouse: through "Schließen".
+    if (ClosesOneButtonDialog(*event)) {
+        closeButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void HighscoreDialog::ShowTable() {

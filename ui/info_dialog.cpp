@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "platform/closing_keys.h"
 #include "platform/colours.h"
 #include "platform/desktop_window.h"
 #include "platform/flat_button.h"
@@ -51,16 +52,21 @@ InfoDialog::InfoDialog() {
     buttonPanel->setObjectName(QStringLiteral("Panel1"));
     buttonPanel->setGeometry(0, 408, 400, 41);
 
-    auto* okButton = new FlatButton(buttonPanel, QStringLiteral("SpeedButton1"), QStringLiteral("OK"));
-    okButton->setGeometry(144, 0, 105, 33);
-    okButton->setFont(MsSansSerif(24, true));
-    SetColour(*okButton, QPalette::ButtonText, QColor(0, 255, 0));
-    connect(okButton, &QToolButton::clicked, this, &QDialog::reject);
+    okButton_ = new FlatButton(buttonPanel, QStringLiteral("SpeedButton1"), QStringLiteral("OK"));
+    okButton_->setGeometry(144, 0, 105, 33);
+    okButton_->setFont(MsSansSerif(24, true));
+    SetColour(*okButton_, QPalette::ButtonText, QColor(0, 255, 0));
+    connect(okButton_, &QToolButton::clicked, this, &QDialog::reject);
+    okButton_->setFocus();
 }
 
 void InfoDialog::keyPressEvent(QKeyEvent* event) {
-    // Enter and Escape would press a default or cancel button, and the dialog has neither.
-    event->ignore();
+    // The keys take the same way out as the mouse: through OK.
+    if (ClosesOneButtonDialog(*event)) {
+        okButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ShowProgramInfo() {

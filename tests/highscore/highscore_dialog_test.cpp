@@ -14,6 +14,7 @@
 #include "highscore/highscore_dialog.h"
 #include "highscore/highscore_file.h"
 #include "tests/highscore/highscore_bytes.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/temp_working_directory.h"
 #include "tests/support/modal.h"
 
@@ -214,6 +215,14 @@ TEST_F(TheHighscoreDialog, OpensModallyCentredWithoutCaptionButtonsAndClosesWith
     EXPECT_TRUE(checked);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         EXPECT_EQ(qobject_cast<HighscoreDialog*>(widget), nullptr) << "the dialog is freed when it closes";
+    }
+}
+
+TEST_F(TheHighscoreDialog, ClosesWithReturnEnterSpaceAndEscapeButNotWithOtherKeys) {
+    highscores_.EnsureHighscoreFile();
+    for (const DialogKey& key : OneButtonDialogKeys()) {
+        SCOPED_TRACE(key.name);
+        EXPECT_EQ(KeyClosesModal([&] { ShowHighscoreDialog(highscores_); }, key), key.closes);
     }
 }
 
