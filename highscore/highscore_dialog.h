@@ -13,7 +13,7 @@ class HighscoreFile;
 
 // The highscore dialog: the five places of the table as the file holds them when it opens.
 // "Schließen" closes it, and so do Return, Enter, Space and Escape; the button has the focus
-// from the start.
+// from the start. A screen reader reads the heading of the picture and each place as one line.
 class HighscoreDialog : public QDialog {
     Q_OBJECT
 
@@ -25,6 +25,7 @@ protected:
 
 private:
     void ShowTable();
+    void NameRowsForScreenReaders();
 
     HighscoreFile& highscores_;
     QToolButton* closeButton_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "platform/accessible_graphic.h"
 #include "platform/closing_keys.h"
 #include "platform/colours.h"
 #include "platform/desktop_window.h"
@@ -44,6 +45,10 @@ InfoDialog::InfoDialog() {
     auto* titlePicture = new Picture(this, QStringLiteral("Image1"));
     titlePicture->setGeometry(10, 24, 380, 285);
     titlePicture->loadBitmap(ScaledBitmap::Load(QStringLiteral(":/pictures/title.bmp")));
+    MakeAccessibleGraphic(*titlePicture, QStringLiteral("Titelbild: Duzuverezur"),
+                          QStringLiteral("Ein Computermonitor auf einem Ständer zeigt ein vom Computer erzeugtes "
+                                         "Gesicht. Darunter steht in goldenen Großbuchstaben der Name "
+                                         "DUZUVEREZUR."));
 
     QLabel* version = Caption(this, "Label3", QStringLiteral("V1.0"), MsSansSerif(11, true), Qt::cyan);
     version->setGeometry(368, 264, 27, 13);
