@@ -1,12 +1,15 @@
 #include "highscore/highscore_dialog.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
 
 #include "highscore/highscore_file.h"
+#include "platform/accessible_graphic.h"
+#include "platform/closing_keys.h"
 #include "platform/colours.h"
 #include "platform/desktop_window.h"
 #include "platform/error_box.h"
@@ -47,6 +50,15 @@ QLabel* TableLabel(QWidget* parent, const char* name, const QString& text, Qt::A
 
 int RowTop(int place) { return FirstRowTop + RowSpacing * place; }
 
+// What a screen reader says for a name label: an empty name is not silence.
+QString SpokenName(const QString& name) { return name.isEmpty() ? QStringLiteral("ohne Namen") : name; }
+
+// One place of the table read as a line, such as "1. Zora, 1200 Punkte".
+QString SpokenRow(const QString& rank, const QString& name, const QString& points) {
+    const QString unit = points == QLatin1String("1") ? QStringLiteral("Punkt") : QStringLiteral("Punkte");
+    return QStringLiteral("%1 %2, %3 %4").arg(rank, SpokenName(name), points, unit);
+}
+
 }  // namespace
 
 HighscoreDialog::HighscoreDialog(HighscoreFile& highscores, QWidget* parent)
@@ -64,6 +76,10 @@ HighscoreDialog::HighscoreDialog(HighscoreFile& highscores, QWidget* parent)
     const QSize background = picture->bitmap().size();
     picture->setGeometry(0, 0, background.isEmpty() ? ClientWidth : background.width(),
                          background.isEmpty() ? ClientHeight : background.height());
+    // The heading is part of the picture.
+    MakeAccessibleGraphic(*picture, QStringLiteral("Vov Uduruz"),
+                          QStringLiteral("Überschrift auf dem Bildschirm eines alten Monitors, unter der die "
+                                         "fünf Plätze der Highscore-Tabelle stehen."));
 
     static constexpr const char* RankNames[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
     static constexpr const char* NameNames[] = {"n1", "n2", "n3", "n4", "n5"};
@@ -84,13 +100,25 @@ HighscoreDialog::HighscoreDialog(HighscoreFile& highscores, QWidget* parent)
     }
 
     // Flat and transparent over the picture.
-    auto* closeButton = new FlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"));
-    closeButton->setFont(MsSansSerif(13, true));
-    SetColour(*closeButton, QPalette::ButtonText, Qt::white);
-    closeButton->setGeometry(159, 240, 81, 25);
-    connect(closeButton, &QToolButton::clicked, this, &QDialog::close);
+    closeButton_ = new FlatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Schließen"));
+    closeButton_->setFont(MsSansSerif(13, true));
+    SetColour(*closeButton_, QPalette::ButtonText, Qt::white);
+    closeButton_->setGeometry(159, 240, 81, 25);
+    connect(closeButton_, &QToolButton::clicked, this, &QDialog::close);
+    closeButton_->setFocus();
 
     RunHandler([this] { ShowTable(); });
+    // After a failed reading too: then the rows read as the layout shows them.
+    NameRowsForScreenReaders();
+}
+
+void HighscoreDialog::keyPressEvent(QKeyEvent* event) {
+    // The keys take the same way out as the mouse: through "Schließen".
+    if (ClosesOneButtonDialog(*event)) {
+        closeButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void HighscoreDialog::ShowTable() {
@@ -101,6 +129,15 @@ void HighscoreDialog::ShowTable() {
     }
     for (int place = 0; place < HighscorePlaces; ++place) {
         pointsLabels_[place]->setText(QString::number(table[place].Points));
+    }
+}
+
+void HighscoreDialog::NameRowsForScreenReaders() {
+    for (int place = 0; place < HighscorePlaces; ++place) {
+        const QString name = nameLabels_[place]->text();
+        rankLabels_[place]->setAccessibleName(
+            SpokenRow(rankLabels_[place]->text(), name, pointsLabels_[place]->text()));
+        nameLabels_[place]->setAccessibleName(SpokenName(name));
     }
 }
 

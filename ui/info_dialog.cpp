@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "platform/accessible_graphic.h"
+#include "platform/closing_keys.h"
 #include "platform/colours.h"
 #include "platform/desktop_window.h"
 #include "platform/flat_button.h"
@@ -43,6 +45,10 @@ InfoDialog::InfoDialog() {
     auto* titlePicture = new Picture(this, QStringLiteral("Image1"));
     titlePicture->setGeometry(10, 24, 380, 285);
     titlePicture->loadBitmap(ScaledBitmap::Load(QStringLiteral(":/pictures/title.bmp")));
+    MakeAccessibleGraphic(*titlePicture, QStringLiteral("Titelbild: Duzuverezur"),
+                          QStringLiteral("Ein Computermonitor auf einem Ständer zeigt ein vom Computer erzeugtes "
+                                         "Gesicht. Darunter steht in goldenen Großbuchstaben der Name "
+                                         "DUZUVEREZUR."));
 
     QLabel* version = Caption(this, "Label3", QStringLiteral("V1.0"), MsSansSerif(11, true), Qt::cyan);
     version->setGeometry(368, 264, 27, 13);
@@ -51,16 +57,21 @@ InfoDialog::InfoDialog() {
     buttonPanel->setObjectName(QStringLiteral("Panel1"));
     buttonPanel->setGeometry(0, 408, 400, 41);
 
-    auto* okButton = new FlatButton(buttonPanel, QStringLiteral("SpeedButton1"), QStringLiteral("OK"));
-    okButton->setGeometry(144, 0, 105, 33);
-    okButton->setFont(MsSansSerif(24, true));
-    SetColour(*okButton, QPalette::ButtonText, QColor(0, 255, 0));
-    connect(okButton, &QToolButton::clicked, this, &QDialog::reject);
+    okButton_ = new FlatButton(buttonPanel, QStringLiteral("SpeedButton1"), QStringLiteral("OK"));
+    okButton_->setGeometry(144, 0, 105, 33);
+    okButton_->setFont(MsSansSerif(24, true));
+    SetColour(*okButton_, QPalette::ButtonText, QColor(0, 255, 0));
+    connect(okButton_, &QToolButton::clicked, this, &QDialog::reject);
+    okButton_->setFocus();
 }
 
 void InfoDialog::keyPressEvent(QKeyEvent* event) {
-    // Enter and Escape would press a default or cancel button, and the dialog has neither.
-    event->ignore();
+    // The keys take the same way out as the mouse: through OK.
+    if (ClosesOneButtonDialog(*event)) {
+        okButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ShowProgramInfo() {

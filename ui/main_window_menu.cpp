@@ -1,6 +1,7 @@
 // The main menu and the handlers of its items.
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -20,6 +21,15 @@ QAction* Item(QMenu* menu, const char* name, const char* caption) {
     return action;
 }
 
+// The desktop's keys for a standard action, with `conventional` first, so that the menu shows
+// it and it works on every desktop, also where the desktop binds other keys or none.
+QList<QKeySequence> StandardShortcuts(QKeySequence::StandardKey action, const QKeySequence& conventional) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(action);
+    keys.removeAll(conventional);
+    keys.prepend(conventional);
+    return keys;
+}
+
 QMenu* Submenu(QWidget* parent, const char* name, const char* caption) {
     auto* menu = new QMenu(QString::fromUtf8(caption), parent);
     menu->setObjectName(QString::fromLatin1(name));
@@ -36,11 +46,15 @@ void MainWindow::CreateMenu() {
 
     QMenu* gameMenu = Submenu(menus, "Spiel1", "&Spiel");
     menus->addMenu(gameMenu);
-    connect(Item(gameMenu, "Neu1", "&Neu"), &QAction::triggered, this, &MainWindow::NewGameChosen);
+    QAction* newGameItem = Item(gameMenu, "Neu1", "&Neu");
+    newGameItem->setShortcuts(StandardShortcuts(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    connect(newGameItem, &QAction::triggered, this, &MainWindow::NewGameChosen);
     connect(Item(gameMenu, "Highscoreanzeigen1", "&Highscore anzeigen"), &QAction::triggered, this,
             &MainWindow::ShowHighscoresChosen);
     gameMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    connect(Item(gameMenu, "Beenden1", "&Beenden"), &QAction::triggered, this, &MainWindow::close);
+    QAction* quitItem = Item(gameMenu, "Beenden1", "&Beenden");
+    quitItem->setShortcuts(StandardShortcuts(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
+    connect(quitItem, &QAction::triggered, this, &MainWindow::close);
 
     QMenu* optionsMenu = Submenu(menus, "Optionen1", "&Optionen");
     menus->addMenu(optionsMenu);
@@ -81,7 +95,7 @@ void MainWindow::CreateMenu() {
     programInfoItem->setShortcut(Qt::Key_F2);
     connect(programInfoItem, &QAction::triggered, this, &MainWindow::ProgramInfoChosen);
     // Shortcuts of menu items work only while the item is reachable from the window.
-    addActions({helpItem, programInfoItem});
+    addActions({newGameItem, quitItem, helpItem, programInfoItem});
 }
 
 void MainWindow::NewGameChosen() {

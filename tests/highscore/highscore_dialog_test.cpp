@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -14,6 +15,8 @@
 #include "highscore/highscore_dialog.h"
 #include "highscore/highscore_file.h"
 #include "tests/highscore/highscore_bytes.h"
+#include "tests/support/dialog_keys.h"
+#include "tests/support/listening_screen_reader.h"
 #include "tests/support/temp_working_directory.h"
 #include "tests/support/modal.h"
 
@@ -215,6 +218,45 @@ TEST_F(TheHighscoreDialog, OpensModallyCentredWithoutCaptionButtonsAndClosesWith
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         EXPECT_EQ(qobject_cast<HighscoreDialog*>(widget), nullptr) << "the dialog is freed when it closes";
     }
+}
+
+TEST_F(TheHighscoreDialog, ClosesWithReturnEnterSpaceAndEscapeButNotWithOtherKeys) {
+    highscores_.EnsureHighscoreFile();
+    for (const DialogKey& key : OneButtonDialogKeys()) {
+        SCOPED_TRACE(key.name);
+        EXPECT_EQ(KeyClosesModal([&] { ShowHighscoreDialog(highscores_); }, key), key.closes);
+    }
+}
+
+QString AccessibleName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<not accessible>");
+}
+
+TEST_F(TheHighscoreDialog, ReadsItsHeadingAndEachPlaceAsOneLineToAScreenReader) {
+    const ListeningScreenReader reader;
+    WriteBytes(Record("Zora", 1200) + Record("", 999) + Record("Anna", 1) + Record("leer", 0) + Record("\xD6tzi", -42));
+    HighscoreDialog dialog(highscores_);
+    dialog.show();
+
+    auto* heading = dialog.findChild<QWidget*>("Image1");
+    ASSERT_NE(heading, nullptr);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(heading);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), "Vov Uduruz");
+    EXPECT_FALSE(picture->text(QAccessible::Description).isEmpty());
+
+    QStringList rows;
+    QStringList names;
+    for (int k = 1; k <= 5; ++k) {
+        rows << AccessibleName(Label(dialog, QStringLiteral("Label%1").arg(k)));
+        names << AccessibleName(Label(dialog, QStringLiteral("n%1").arg(k)));
+    }
+    EXPECT_EQ(rows, QStringList({"1. Zora, 1200 Punkte", "2. ohne Namen, 999 Punkte", "3. Anna, 1 Punkt",
+                                 "4. leer, 0 Punkte", "5. Ötzi, -42 Punkte"}));
+    EXPECT_EQ(names, QStringList({"Zora", "ohne Namen", "Anna", "leer", "Ötzi"})) << "an empty name reads as silence";
+    EXPECT_EQ(Label(dialog, "n2")->text(), "") << "the table still shows the empty name as it is";
 }
 
 }  // namespace

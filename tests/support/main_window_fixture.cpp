@@ -70,11 +70,11 @@ void MainWindowTest::choose(const char* item, const QString& answer) {
     menuItem(item).trigger();
 }
 
-void MainWindowTest::press(Qt::Key key, QWidget* target) {
+void MainWindowTest::press(QKeyCombination keys, QWidget* target) {
     // Offscreen, the window is not activated again by itself after a modal box.
     mainWindow->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
-    QTest::keyClick(target ? target : mainWindow.get(), key);
+    QTest::keyClick(target ? target : mainWindow.get(), keys.key(), keys.keyboardModifiers());
 }
 
 void MainWindowTest::click(const QString& pictureName, Qt::MouseButton button) {

@@ -34,8 +34,9 @@ protected:
     QAction& menuItem(const char* name) const;
     // Triggers a menu item; a box it opens is answered with `answer` ("&Ja", "&Nein", "OK").
     void choose(const char* item, const QString& answer = {});
-    // Presses a key in the active main window, the way a player reaches the F1/F2 shortcuts.
-    void press(Qt::Key key, QWidget* target = nullptr);
+    // Presses a key, with its modifiers, in the active main window, the way a player reaches
+    // the shortcuts.
+    void press(QKeyCombination keys, QWidget* target = nullptr);
     void click(const QString& pictureName, Qt::MouseButton button = Qt::LeftButton);
     // Clicks, and answers the box the click opens with OK, checking what the window shows then.
     void clickThroughMessage(const QString& pictureName, std::function<void(QWidget*)> whileOpen = {});

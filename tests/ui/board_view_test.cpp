@@ -275,9 +275,9 @@ TEST_F(BoardViewTest, TheMenuBarOffersEveryItemInItsMenuWithItsCaptionShortcutAn
     // shortcut.
     const QStringList expected = {
         "&Spiel",
-        "  Neu1 &Neu",
+        "  Neu1 &Neu Ctrl+N",
         "  Highscoreanzeigen1 &Highscore anzeigen",
-        "  Beenden1 &Beenden",
+        "  Beenden1 &Beenden Ctrl+Q",
         "&Optionen",
         "  Schwierigkeits&grad",
         "    Leicht1 &Leicht (70 Züge)",

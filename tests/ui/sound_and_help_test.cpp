@@ -173,11 +173,6 @@ TEST_F(InfoDialogTest, F2OpensANewDialogDuringAGameAndOkLeavesTheGameAsItWas) {
             auto* ok = dialog->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
             ASSERT_TRUE(ok);
             EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-            EXPECT_EQ(ok->focusPolicy(), Qt::NoFocus);
-            // The keyboard has no way out: there is no default and no cancel button.
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            QTest::keyClick(dialog, Qt::Key_Return);
-            EXPECT_TRUE(dialog->isVisible());
             ok->click();
         });
         press(Qt::Key_F2);

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -223,6 +224,28 @@ TEST_F(StartupTest, BeendenAsksTheSameQuestionAsTheTitleBar) {
     menuItem("Beenden1").trigger();
     EXPECT_EQ(question, QStringLiteral("Programm beenden?"));
     EXPECT_TRUE(mainWindow->isVisible());
+}
+
+TEST_F(StartupTest, CtrlNStartsAGameAndCtrlQAsksTheClosingQuestionWhereverTheFocusIs) {
+    Open();
+    QWidget* board = mainWindow->findChild<QWidget*>(QStringLiteral("i212"));
+    ASSERT_TRUE(board);
+    press(Qt::CTRL | Qt::Key_N, board);
+    EXPECT_TRUE(mainWindow->game().counters().GameRunning) << "Ctrl+N started no game";
+    const GameCounters running = mainWindow->game().counters();
+    for (QWidget* target :
+         {static_cast<QWidget*>(mainWindow.get()), board, static_cast<QWidget*>(mainWindow->menuBar())}) {
+        SCOPED_TRACE(target->metaObject()->className());
+        QString question;
+        WhenModalOpens([&](QWidget* box) {
+            question = testing::BoxText(box);
+            ClickButton(box, QStringLiteral("&Nein"));
+        });
+        press(Qt::CTRL | Qt::Key_Q, target);
+        ASSERT_EQ(question, QStringLiteral("Programm beenden?"));
+        EXPECT_TRUE(mainWindow->isVisible());
+        EXPECT_EQ(mainWindow->game().counters(), running);
+    }
 }
 
 }  // namespace

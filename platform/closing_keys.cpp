@@ -1,0 +1,21 @@
+#include "platform/closing_keys.h"
+
+#include <QKeyEvent>
+
+namespace duzuverezur {
+
+bool ClosesOneButtonDialog(const QKeyEvent& event) {
+    // Enter comes from the keypad and carries its modifier.
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Space: return true;
+        default: return false;
+    }
+}
+
+}  // namespace duzuverezur
