@@ -1,7 +1,9 @@
 // In-process timings of the main window, offscreen (on a 3840 × 2160 screen) unless
 // QT_QPA_PLATFORM says otherwise: from a release on a board picture to the end of the repaint
-// of the pictures that moved and a full repaint of the scene, each at the window's own size
-// and full screen, and a sound request, also without a sound server.
+// of the pictures that moved (with the pointer's mark over the picture, as a real pointer has
+// it), the pointer moving onto a picture until its mark is painted, and a full repaint of the
+// scene, each at the window's own size and full screen, and a sound request, also without a
+// sound server.
 //
 //   ui_bench [samples]                      (default 2000 per figure)
 //   QT_SCALE_FACTOR=3 ui_bench              (the same on a screen of three device pixels to one)
@@ -129,6 +131,7 @@ public:
             Report("rotation: release->repainted" + at, Clicks("i", all, Qt::RightButton), size.clickTarget);
             Report("swivel exchange: release->repainted" + at, Clicks("d", swivels, Qt::LeftButton), size.clickTarget);
             Report("swivel turn: release->repainted" + at, Clicks("d", swivels, Qt::RightButton), size.clickTarget);
+            Report("pointer onto a picture: move->marked" + at, PointerMoves(inner, swivels));
             FullRepaints(at);
         }
         Sounds();
@@ -185,6 +188,7 @@ private:
             if (mainWindow_->game().counters().MovesLeft <= 2) NewGame();
             Picture* target =
                 pictures_[QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(codes[pick() % codes.size()])];
+            PointAt(*target);
             QCoreApplication::processEvents();
             const Board before = mainWindow_->game().board();
             QTest::mousePress(target, button, Qt::NoModifier, QPoint(15, 15));
@@ -200,6 +204,40 @@ private:
             if (sound_.played.size() > 1000) sound_.played.clear();
         }
         if (unpainted) std::printf("  (%d releases never repainted their pictures)\n", unpainted);
+        return times;
+    }
+
+    void PointAt(const QWidget& picture) {
+        QTest::mouseMove(mainWindow_->windowHandle(), picture.mapTo(mainWindow_.get(), picture.rect().center()));
+    }
+
+    // The pointer moving from one board picture onto another, to the end of the marks' repaint.
+    std::vector<double> PointerMoves(const std::vector<SlotCode>& slotCodes, const std::vector<SwivelCode>& swivels) {
+        auto* marks = mainWindow_->findChild<QWidget*>(QStringLiteral("boardMarks"));
+        marks->installEventFilter(&watch_);
+        std::vector<Picture*> targets;
+        for (SlotCode code : slotCodes) targets.push_back(pictures_[QStringLiteral("i%1").arg(code)]);
+        for (SwivelCode code : swivels) targets.push_back(pictures_[QStringLiteral("d%1").arg(code)]);
+        std::mt19937 pick(7);
+        std::vector<double> times;
+        int unpainted = 0;
+        Picture* last = nullptr;
+        for (int i = 0; i < samples_; ++i) {
+            Picture* target = targets[pick() % targets.size()];
+            if (target == last) continue;
+            last = target;
+            QCoreApplication::processEvents();
+            watch_.pending = {marks};
+            const auto start = Clock::now();
+            PointAt(*target);
+            if (!WaitForPaints(start + std::chrono::seconds(1))) {
+                ++unpainted;
+                continue;
+            }
+            times.push_back(Milliseconds(Clock::now() - start));
+        }
+        marks->removeEventFilter(&watch_);
+        if (unpainted) std::printf("  (%d moves never repainted the marks)\n", unpainted);
         return times;
     }
 

@@ -1,8 +1,10 @@
 #include "ui/board_marks.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPaintEvent>
+
+#include <algorithm>
+#include <cmath>
 
 #include "ui/board_layout.h"
 
@@ -16,6 +18,9 @@ constexpr QRect Covering{10, 10, 420, 420};
 // plate, the red tubes and the pale pictograms alike.
 constexpr qreal HaloWidth = 5;
 constexpr qreal LineWidth = 2.25;
+// How far a mark reaches beyond the lines it follows: half the halo. Kept tight, so that a
+// mark along a cell's edge repaints none of the slot pictures a few pixels inside it.
+constexpr qreal Reach = HaloWidth / 2;
 const QColor TargetColour{255, 214, 64};
 const QColor HaloColour{0, 0, 0, 170};
 const QColor TargetTint{255, 214, 64, 46};
@@ -23,35 +28,39 @@ const QColor LoneColour{235, 235, 240};
 const QColor RefusedFill{255, 40, 40, 140};
 const QColor SolvedFill{46, 160, 88, 215};
 constexpr qreal BadgeRadius = 7;
+constexpr qreal RingRadius = 22;
 constexpr int FlashSteps = 6;  // on, off, on, off, on, off
 constexpr int FlashStepMs = 110;
 
-QPainterPath Triangle(SlotCode code) {
-    QPainterPath path;
-    path.addPolygon(layout::SlotTriangle(*DecodeSlot(code)));
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath Square(CellPosition cell) {
-    QPainterPath path;
-    path.addRect(layout::CellRect(cell));
-    return path;
-}
+QPolygonF SlotPolygon(SlotCode code) { return layout::SlotTriangle(*DecodeSlot(code)); }
 
 QPointF SwivelCentre(SwivelCode code) { return QRectF(layout::SwivelRect(*DecodeSwivel(code))).center(); }
 
 // A bright line over a dark halo, drawn in design pixels.
-void Outline(QPainter& painter, const QPainterPath& path, const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
+void Outline(QPainter& painter, const QPolygonF& outline, const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(HaloColour, HaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path);
+    painter.drawPolygon(outline);
     QPen line(colour, LineWidth, style, Qt::FlatCap, Qt::RoundJoin);
     if (style != Qt::SolidLine) {
         line.setDashPattern({2.5, 2});
     }
     painter.setPen(line);
-    painter.drawPath(path);
+    painter.drawPolygon(outline);
+}
+
+// The same look for a square, from straight strips: far cheaper than stroking a path.
+void Frame(QPainter& painter, const QRectF& square) {
+    const auto strips = [&](qreal width, const QColor& colour) {
+        const QRectF outer = square.adjusted(-width / 2, -width / 2, width / 2, width / 2);
+        const QRectF inner = square.adjusted(width / 2, width / 2, -width / 2, -width / 2);
+        painter.fillRect(QRectF(outer.topLeft(), QPointF(outer.right(), inner.top())), colour);
+        painter.fillRect(QRectF(QPointF(outer.left(), inner.bottom()), outer.bottomRight()), colour);
+        painter.fillRect(QRectF(QPointF(outer.left(), inner.top()), QPointF(inner.left(), inner.bottom())), colour);
+        painter.fillRect(QRectF(QPointF(inner.right(), inner.top()), QPointF(outer.right(), inner.bottom())), colour);
+    };
+    strips(HaloWidth, HaloColour);
+    strips(LineWidth, TargetColour);
 }
 
 void SolvedBadge(QPainter& painter, QPointF centre) {
@@ -108,21 +117,51 @@ QRect BoardMarks::DesignRect() { return Covering; }
 void BoardMarks::setSceneScale(qreal scale, QPointF offset) {
     scale_ = scale;
     offset_ = offset;
+    DropLayers();
+}
+
+QRectF BoardMarks::Mapped(const QRectF& designRect) const {
+    return {offset_ + (designRect.topLeft() - QPointF(Covering.topLeft())) * scale_, designRect.size() * scale_};
 }
 
 QRect BoardMarks::Covered(const QRectF& designBounds) const {
-    const QRectF grown = designBounds.adjusted(-HaloWidth, -HaloWidth, HaloWidth, HaloWidth);
-    const QRectF mapped(offset_ + (grown.topLeft() - QPointF(Covering.topLeft())) * scale_, grown.size() * scale_);
-    return mapped.toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRectF grown = designBounds.adjusted(-Reach, -Reach, Reach, Reach);
+    return Mapped(grown).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-QRectF BoardMarks::TargetBounds(const TargetMark& target) const {
+QRegion BoardMarks::Stroked(const QPolygonF& outline) const {
+    // Short pieces along each edge: a diagonal's bounding box would repaint a whole triangle.
+    constexpr qreal Piece = 8;
+    QRegion region;
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QPointF from = outline[i], to = outline[(i + 1) % outline.size()];
+        const int pieces = std::max(1, int(std::ceil(QLineF(from, to).length() / Piece)));
+        const bool straight = from.x() == to.x() || from.y() == to.y();
+        for (int k = 0, n = straight ? 1 : pieces; k < n; ++k) {
+            const QPointF a = from + (to - from) * k / n, b = from + (to - from) * (k + 1) / n;
+            region += Covered(QRectF(a, b).normalized());
+        }
+    }
+    return region;
+}
+
+QRegion BoardMarks::Filled(const QPolygonF& area) const {
+    QPolygonF mapped;
+    for (const QPointF& point : area) mapped << Mapped(QRectF(point, QSizeF())).topLeft();
+    return QRegion(mapped.toPolygon()) + Stroked(area);
+}
+
+QRegion BoardMarks::TargetRegion(const TargetMark& target) const {
     switch (target.kind) {
         case TargetMark::Kind::None: return {};
-        case TargetMark::Kind::LoneSlot: return Triangle(target.slot).boundingRect();
-        case TargetMark::Kind::SlotPair: return Triangle(target.slot).united(Triangle(target.partner)).boundingRect();
-        case TargetMark::Kind::SwivelCells:
-            return layout::CellRect(target.cells[0]).united(layout::CellRect(target.cells[1]));
+        case TargetMark::Kind::LoneSlot: return Stroked(SlotPolygon(target.slot));
+        case TargetMark::Kind::SlotPair: return Filled(SlotPolygon(target.slot)) + Stroked(SlotPolygon(target.partner));
+        case TargetMark::Kind::SwivelCells: {
+            const QRectF ring(SwivelCentre(target.swivel) - QPointF(RingRadius, RingRadius),
+                              QSizeF(2 * RingRadius, 2 * RingRadius));
+            return Stroked(QPolygonF(layout::CellRect(target.cells[0]))) +
+                   Stroked(QPolygonF(layout::CellRect(target.cells[1]))) + Covered(ring);
+        }
     }
     return {};
 }
@@ -136,9 +175,20 @@ void BoardMarks::setTarget(const TargetMark& target) {
     if (target == target_) {
         return;
     }
-    update(Covered(TargetBounds(target_)));
+    if (target.kind == TargetMark::Kind::SwivelCells && target_.kind == TargetMark::Kind::SwivelCells &&
+        target.swivel == target_.swivel) {
+        // The swivel turned under the mark: only its cells' frames move, the ring stays.
+        for (const TargetMark* mark : {static_cast<const TargetMark*>(&target_), &target}) {
+            update(Stroked(QPolygonF(layout::CellRect(mark->cells[0]))) +
+                   Stroked(QPolygonF(layout::CellRect(mark->cells[1]))));
+        }
+        target_ = target;
+        return;
+    }
+    update(TargetRegion(target_));
     target_ = target;
-    update(Covered(TargetBounds(target_)));
+    targetLayer_ = {};
+    update(TargetRegion(target_));
 }
 
 void BoardMarks::setSolvedCells(std::bitset<16> solved) {
@@ -153,11 +203,12 @@ void BoardMarks::setSolvedCells(std::bitset<16> solved) {
 
 void BoardMarks::flashRefused(SlotCode slot) {
     if (flashSteps_ > 0) {
-        update(Covered(Triangle(flashSlot_).boundingRect()));
+        update(Filled(SlotPolygon(flashSlot_)));
     }
     flashSlot_ = slot;
+    flash_ = {};
     flashSteps_ = FlashSteps;
-    update(Covered(Triangle(flashSlot_).boundingRect()));
+    update(Filled(SlotPolygon(flashSlot_)));
     flashTimer_.start();
 }
 
@@ -165,7 +216,25 @@ void BoardMarks::FlashStep() {
     if (--flashSteps_ <= 0) {
         flashTimer_.stop();
     }
-    update(Covered(Triangle(flashSlot_).boundingRect()));
+    update(Filled(SlotPolygon(flashSlot_)));
+}
+
+BoardMarks::Layer BoardMarks::Render(const QRectF& designBounds, const std::function<void(QPainter&)>& draw) const {
+    const qreal ratio = devicePixelRatioF();
+    const QRectF grown = designBounds.adjusted(-Reach, -Reach, Reach, Reach);
+    const QRectF device(Mapped(grown).topLeft() * ratio, Mapped(grown).size() * ratio);
+    Layer layer{QImage(device.toAlignedRect().size(), QImage::Format_ARGB32_Premultiplied),
+                device.toAlignedRect().topLeft()};
+    layer.image.fill(Qt::transparent);
+    QPainter painter(&layer.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-QPointF(layer.at));
+    painter.scale(ratio, ratio);
+    painter.translate(offset_);
+    painter.scale(scale_, scale_);
+    painter.translate(-QPointF(Covering.topLeft()));
+    draw(painter);
+    return layer;
 }
 
 void BoardMarks::paintEvent(QPaintEvent*) {
@@ -173,37 +242,87 @@ void BoardMarks::paintEvent(QPaintEvent*) {
     if (target_.kind == TargetMark::Kind::None && solved_.none() && !flashOn) {
         return;
     }
+    // The marks are drawn once into pictures of their own, made anew when a mark or the scale
+    // changes: a repaint under a mark then only copies the part it needs.
+    if (layersRatio_ != devicePixelRatioF()) {
+        DropLayers();
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(offset_);
-    painter.scale(scale_, scale_);
-    painter.translate(-QPointF(Covering.topLeft()));
-
-    for (int i = 0; i < 16; ++i) {
-        if (solved_[std::size_t(i)]) {
-            SolvedBadge(painter, CellBounds(i).center());
+    painter.scale(1 / layersRatio_, 1 / layersRatio_);
+    for (std::size_t i = 0; i < badges_.size(); ++i) {
+        if (solved_[i]) {
+            if (badges_[i].image.isNull()) {
+                const QRectF bounds = CellBounds(int(i));
+                badges_[i] = Render(bounds, [&](QPainter& badge) { SolvedBadge(badge, bounds.center()); });
+            }
+            painter.drawImage(badges_[i].at, badges_[i].image);
         }
     }
     if (flashOn) {
-        painter.fillPath(Triangle(flashSlot_), RefusedFill);
-    }
-    switch (target_.kind) {
-        case TargetMark::Kind::None: break;
-        case TargetMark::Kind::SlotPair:
-            // A light tint tells the target from its partner, which matters for the right button.
-            painter.fillPath(Triangle(target_.slot), TargetTint);
-            Outline(painter, Triangle(target_.slot).united(Triangle(target_.partner)), TargetColour);
-            break;
-        case TargetMark::Kind::LoneSlot: Outline(painter, Triangle(target_.slot), LoneColour, Qt::DashLine); break;
-        case TargetMark::Kind::SwivelCells: {
-            Outline(painter, Square(target_.cells[0]), TargetColour);
-            Outline(painter, Square(target_.cells[1]), TargetColour);
-            QPainterPath ring;
-            ring.addEllipse(SwivelCentre(target_.swivel), 22, 22);
-            Outline(painter, ring, TargetColour);
-            break;
+        if (flash_.image.isNull()) {
+            flash_ = Render(SlotPolygon(flashSlot_).boundingRect(), [&](QPainter& flash) {
+                flash.setPen(Qt::NoPen);
+                flash.setBrush(RefusedFill);
+                flash.drawPolygon(SlotPolygon(flashSlot_));
+            });
         }
+        painter.drawImage(flash_.at, flash_.image);
     }
+    if (target_.kind == TargetMark::Kind::None) {
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(offset_ * layersRatio_);
+    painter.scale(scale_ * layersRatio_, scale_ * layersRatio_);
+    painter.translate(-QPointF(Covering.topLeft()));
+    // A swivel's cells are squares: straight strips, cheap to draw on every repaint.
+    if (target_.kind == TargetMark::Kind::SwivelCells) {
+        Frame(painter, layout::CellRect(target_.cells[0]));
+        Frame(painter, layout::CellRect(target_.cells[1]));
+    }
+    // The rest runs along diagonals and circles: stroked once into a picture of its own, it is
+    // only copied on the repaints under it.
+    if (targetLayer_.image.isNull()) {
+        targetLayer_ = TargetLayer();
+    }
+    painter.resetTransform();
+    painter.scale(1 / layersRatio_, 1 / layersRatio_);
+    painter.drawImage(targetLayer_.at, targetLayer_.image);
+}
+
+BoardMarks::Layer BoardMarks::TargetLayer() const {
+    if (target_.kind == TargetMark::Kind::SwivelCells) {
+        const QPointF centre = SwivelCentre(target_.swivel);
+        const QRectF ring(centre - QPointF(RingRadius, RingRadius), QSizeF(2 * RingRadius, 2 * RingRadius));
+        return Render(ring, [&](QPainter& painter) {
+            painter.setPen(QPen(HaloColour, HaloWidth));
+            painter.drawEllipse(ring);
+            painter.setPen(QPen(TargetColour, LineWidth));
+            painter.drawEllipse(ring);
+        });
+    }
+    const QPolygonF slot = SlotPolygon(target_.slot);
+    if (target_.kind == TargetMark::Kind::LoneSlot) {
+        return Render(slot.boundingRect(),
+                      [&](QPainter& painter) { Outline(painter, slot, LoneColour, Qt::DashLine); });
+    }
+    // The two triangles share their cells' edge: together they are a rhombus. A light tint
+    // tells the target from its partner, which matters for the right button.
+    const QPolygonF partner = SlotPolygon(target_.partner);
+    const QPolygonF pair({slot[0], slot[2], slot[1], partner[2]});
+    return Render(pair.boundingRect(), [&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(TargetTint);
+        painter.drawPolygon(slot);
+        Outline(painter, pair, TargetColour);
+    });
+}
+
+void BoardMarks::DropLayers() {
+    layersRatio_ = devicePixelRatioF();
+    targetLayer_ = {};
+    flash_ = {};
+    badges_.fill({});
 }
 
 }  // namespace duzuverezur

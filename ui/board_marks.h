@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QImage>
+#include <QPolygonF>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
 #include <bitset>
+#include <functional>
 
 #include "engine/board.h"
 #include "platform/scaled_scene.h"
+
+class QPainter;
 
 namespace duzuverezur {
 
@@ -47,10 +53,23 @@ protected:
 
 private:
     void FlashStep();
-    // Where a mark covers the widget, halo included, in its own pixels.
+    // Where marks cover the widget, halo included, in its own pixels: a design rectangle, the
+    // edges of an outline, an outlined and filled area, a target's whole mark.
+    QRectF Mapped(const QRectF& designRect) const;
     QRect Covered(const QRectF& designBounds) const;
-    QRectF TargetBounds(const TargetMark& target) const;
+    QRegion Stroked(const QPolygonF& outline) const;
+    QRegion Filled(const QPolygonF& area) const;
+    QRegion TargetRegion(const TargetMark& target) const;
     QRectF CellBounds(int index) const;
+
+    // A mark drawn into a picture of its own, placed in device pixels.
+    struct Layer {
+        QImage image;
+        QPoint at;
+    };
+    Layer Render(const QRectF& designBounds, const std::function<void(QPainter&)>& draw) const;
+    Layer TargetLayer() const;
+    void DropLayers();
 
     TargetMark target_;
     std::bitset<16> solved_;
@@ -59,6 +78,10 @@ private:
     QTimer flashTimer_;
     qreal scale_ = 1;
     QPointF offset_;
+    Layer targetLayer_;  // the target's mark but for straight edges
+    Layer flash_;
+    std::array<Layer, 16> badges_;
+    qreal layersRatio_ = 1;
 };
 
 // The mark for a target: a slot with its partner, a border slot alone, or a swivel with its cells.
