@@ -7,21 +7,10 @@
 # over the pictures once it has gone.
 #
 # The game runs with its clock stopped at a time of day that deals a solved cell in the lower
-# half of the board (see session_end_in_boxes.sh): its points enter the table.
+# half of the board: its points enter the table.
 source "$(dirname "$0")/lib.sh"
 
-presolved_deal_time=${2:-}
-[[ -x $presolved_deal_time ]] || e2e_fail "usage: $0 path/to/duzuverezur path/to/presolved_deal_time"
-faketime_library=
-for candidate in /usr/lib/*/faketime/libfaketime.so.1; do
-    [[ -e $candidate ]] && faketime_library=$candidate
-done
-[[ -n $faketime_library ]] || e2e_fail "libfaketime is not installed; script/bootstrap installs it"
-E2E_GAME_ENV=(TZ=UTC "LD_PRELOAD=$faketime_library" "FAKETIME=2026-01-01 $("$presolved_deal_time")"
-              FAKETIME_DONT_FAKE_MONOTONIC=1)
-if [[ -n ${ASAN_OPTIONS:-} ]]; then
-    E2E_GAME_ENV+=("ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
-fi
+e2e_stop_clock_at_a_presolved_deal "${2:-}"
 
 capture() { e2e_capture "$MAIN" "$1"; }
 # sum CAPTURE X Y W H: a rectangle of the client area, below the menu bar.

@@ -283,6 +283,25 @@ e2e_expect_eq() {  # WHAT ACTUAL EXPECTED
 
 # --- Steps that several scripts share ---
 
+# e2e_stop_clock_at_a_presolved_deal PRESOLVED_DEAL_TIME: the game will run with its clock stopped
+# (libfaketime) at the time of day that the given tool finds, at which a new game deals a solved
+# cell in the lower half of the board: a way to a score that enters the highscore table.
+e2e_stop_clock_at_a_presolved_deal() {
+    local tool=$1 library= candidate
+    [[ -x $tool ]] || e2e_fail "usage: $0 path/to/duzuverezur path/to/presolved_deal_time"
+    for candidate in /usr/lib/*/faketime/libfaketime.so.1; do
+        [[ -e $candidate ]] && library=$candidate
+    done
+    [[ -n $library ]] || e2e_fail "libfaketime is not installed; script/bootstrap installs it"
+    # Only the wall clock stands still: the toolkit's timers run on the monotonic clock.
+    E2E_GAME_ENV=(TZ=UTC "LD_PRELOAD=$library" "FAKETIME=2026-01-01 $("$tool")" FAKETIME_DONT_FAKE_MONOTONIC=1)
+    if [[ -n ${ASAN_OPTIONS:-} ]]; then
+        # The sanitizer runtime wants to come first among the loaded libraries; libfaketime is
+        # preloaded before it and intercepts only the clock.
+        E2E_GAME_ENV+=("ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+    fi
+}
+
 # A highscore file with entries of its own, so that a rewrite would show: five "NAME POINTS"
 # arguments, or the five entries below.
 e2e_prepare_highscores() {

@@ -10,21 +10,7 @@
 # each of the five rounds is lost leaves that cell solved, and its points place above "Emil".
 source "$(dirname "$0")/lib.sh"
 
-presolved_deal_time=${2:-}
-[[ -x $presolved_deal_time ]] || e2e_fail "usage: $0 path/to/duzuverezur path/to/presolved_deal_time"
-faketime_library=
-for candidate in /usr/lib/*/faketime/libfaketime.so.1; do
-    [[ -e $candidate ]] && faketime_library=$candidate
-done
-[[ -n $faketime_library ]] || e2e_fail "libfaketime is not installed; script/bootstrap installs it"
-# Only the wall clock stands still: the toolkit's timers run on the monotonic clock.
-E2E_GAME_ENV=(TZ=UTC "LD_PRELOAD=$faketime_library" "FAKETIME=2026-01-01 $("$presolved_deal_time")"
-              FAKETIME_DONT_FAKE_MONOTONIC=1)
-if [[ -n ${ASAN_OPTIONS:-} ]]; then
-    # The sanitizer runtime wants to come first among the loaded libraries; libfaketime is
-    # preloaded before it and intercepts only the clock.
-    E2E_GAME_ENV+=("ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
-fi
+e2e_stop_clock_at_a_presolved_deal "${2:-}"
 
 # A table whose last entry any points beat.
 highscores=("Anna 900" "Bert 700" "Carla 500" "Dora 300" "Emil 1")
