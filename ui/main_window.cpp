@@ -10,6 +10,7 @@
 #include "platform/dialog_owner.h"
 #include "platform/message_box.h"
 #include "platform/panel.h"
+#include "ui/board_accessibility.h"
 #include "ui/info_dialog.h"
 #include "ui/screen_check.h"
 #include "ui/sound_output.h"
@@ -18,6 +19,7 @@ namespace duzuverezur {
 
 MainWindow::MainWindow(MainWindowServices services)
     : services_(services), game_(*this, services.random), help_(services.helpViewer) {
+    InstallBoardAccessibility();  // before the window and its pictures are first asked for
     setObjectName(QStringLiteral("Form1"));
     CreateLayout();
     help_.setOwner(this);

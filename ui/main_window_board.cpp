@@ -1,6 +1,7 @@
 // The board view: releases on the board pictures become engine calls, and the pictures follow
 // what the engine reports.
 #include "platform/error_box.h"
+#include "ui/board_accessibility.h"
 #include "ui/main_window.h"
 
 namespace duzuverezur {
@@ -49,6 +50,7 @@ void MainWindow::ShowMove(const MoveResult& result) {
         SwivelPicture(result.ChangedSwivel)
             .assign(DiagonalPicture(game_.board().Diagonals[swivel->row][swivel->column]));
     }
+    AnnounceMovedPictures(*client_, result);
 }
 
 void MainWindow::TradePictures(Picture& a, Picture& b) {
@@ -71,6 +73,7 @@ void MainWindow::ShowBoard() {
             SwivelPicture(MakeSwivelCode(r, c)).assign(DiagonalPicture(board.Diagonals[r][c]));
         }
     }
+    AnnounceWholeBoard(*client_);
 }
 
 Picture& MainWindow::SlotPicture(SlotCode code) const {
