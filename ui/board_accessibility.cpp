@@ -29,9 +29,11 @@ constexpr PictureActions SlotActions{"Tauschen", "Tauscht das Feld mit dem gegen
 constexpr PictureActions SwivelActions{"Tauschen", "Tauscht die beiden Zellen an den Enden des Arms", "Schwenken",
                                        "Schwenkt den Arm auf die andere Diagonale"};
 
-// A slot or swivel picture as a push button: the player presses it, and a screen reader
-// announces a button together with its actions. Its name is read from the game's board when
-// asked for, so it is never out of date; the window announces when it changes.
+// A slot or swivel picture as a push button. A button is what screen readers expect to press
+// (their activate key runs its first action) and announce with further actions; a table's
+// cells would promise a grid of equal cells and selection, which four triangles a cell and
+// swivels on the corners are not. Its name is read from the game's board when asked for, so it
+// is never out of date; the window announces when it changes.
 class BoardPictureInterface final : public QAccessibleWidget {
 public:
     using Naming = std::function<QString(const Board&)>;
@@ -114,8 +116,11 @@ private:
         QList<QAccessibleInterface*> shown;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
             QAccessibleInterface* child = QAccessibleWidget::child(i);
-            const auto* childWidget = child ? qobject_cast<const QWidget*>(child->object()) : nullptr;
-            if (child && !(childWidget && !childWidget->isVisibleTo(widget()))) {
+            if (!child) {
+                continue;
+            }
+            const auto* childWidget = qobject_cast<const QWidget*>(child->object());
+            if (!childWidget || childWidget->isVisibleTo(widget())) {
                 shown.append(child);
             }
         }

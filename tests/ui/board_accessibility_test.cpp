@@ -1,5 +1,5 @@
 #include <QAccessible>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -250,7 +250,7 @@ TEST_F(BoardAccessibilityTest, ARoundsMessageIsAnAlertThatOpensOnlyOnceThePressA
         answered = true;
     });
     accessible(Slot(224)).actionInterface()->doAction(QAccessibleActionInterface::pressAction());  // … and mend them
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the action waited for the message";
+    EXPECT_FALSE(answered) << "the action returned only after the move and its message";
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000)) << "no message after the move";
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(panelText("pzuege"), QStringLiteral("70")) << "the next round's deal";
