@@ -2,6 +2,7 @@
 
 Every wait polls against a deadline; a failed check ends with a message and exit code 1."""
 
+import collections
 import re
 import sys
 import time
@@ -115,9 +116,7 @@ board = find(main, lambda n: any(c.getRole() == pyatspi.ROLE_PUSH_BUTTON and SLO
 dealt, swivels = slots(board)
 if len(dealt) != 64:
     fail("%d slots named, not 64" % len(dealt))
-counts = {}
-for pictogram, _ in dealt.values():
-    counts[pictogram] = counts.get(pictogram, 0) + 1
+counts = collections.Counter(pictogram for pictogram, _ in dealt.values())
 if len(counts) != 16 or set(counts.values()) != {4} or "leer" in counts:
     fail("not sixteen pictograms four times each: %s" % counts)
 if len(swivels) != 9 or not all(name.startswith("Drehgelenk zwischen ") and name.endswith(ARM)
@@ -129,8 +128,14 @@ print("64 slots with 16 pictograms four times each, and 9 swivels")
 left, right = next((a, b) for a in sorted(dealt) if a[2] == "rechts"
                    for b in [(a[0], str(int(a[1]) + 1), "links")]
                    if b in dealt and dealt[a][0] != dealt[b][0])
+
+
+def exchanged():
+    now, _ = slots(board)
+    return now[left][0] == dealt[right][0] and now[right][0] == dealt[left][0]
+
+
 press(dealt[left][1])
-wait_for("the pictograms of %s and %s exchanged by the press action" % (left, right),
-         lambda: (lambda now: now[left][0] == dealt[right][0] and now[right][0] == dealt[left][0])(slots(board)[0]))
+wait_for("the pictograms of %s and %s exchanged by the press action" % (left, right), exchanged)
 wait_for("69 moves on the counter after the move", lambda: text(moves) == "69")
 print("the press action on %s exchanged it with %s; 69 moves left" % (left, right))
