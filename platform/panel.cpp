@@ -18,10 +18,12 @@ Panel::Panel(QWidget* parent, const QString& name) : QWidget(parent) {
 
 void Panel::setText(const QString& text) {
     if (text != text_) {
-        QAccessibleTextUpdateEvent event(this, 0, text_, text);
+        QAccessibleTextUpdateEvent textChanged(this, 0, text_, text);
         text_ = text;
         update();
-        QAccessible::updateAccessibility(&event);
+        QAccessible::updateAccessibility(&textChanged);
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
     }
 }
 

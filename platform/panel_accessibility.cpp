@@ -24,6 +24,12 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // A screen reader says a static text's name as what it shows: the caption, from the label,
+    // is its label and no name of its own.
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? panel().text() : QAccessibleWidget::text(t);
+    }
+
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
@@ -45,7 +51,6 @@ public:
         endOffset = endOffset < 0 ? size : std::clamp(endOffset, startOffset, size);
         return shown.mid(startOffset, endOffset - startOffset);
     }
-    using QAccessibleWidget::text;
 
     int characterCount() const override { return static_cast<int>(panel().text().size()); }
 

@@ -2,8 +2,8 @@
 
 namespace duzuverezur {
 
-// Screen readers see a panel as static text: what it shows is its text, and its name and label
-// come from the label whose buddy it is. Installed once; every panel does it as it is made.
+// Screen readers see a panel as static text: what it shows is its name and its text, and the
+// label whose buddy it is labels it. Installed once; every panel does it as it is made.
 void InstallPanelAccessibility();
 
 }  // namespace duzuverezur

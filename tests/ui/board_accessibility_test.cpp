@@ -182,7 +182,8 @@ TEST_F(BoardAccessibilityTest, TheCountersReadAsTextUnderTheirCaptionsAndTellWhe
         ASSERT_TRUE(panel.textInterface());
         QAccessibleTextInterface& text = *panel.textInterface();
         EXPECT_EQ(text.text(0, text.characterCount()), QString::fromUtf8(counter.value));
-        EXPECT_EQ(panel.text(QAccessible::Name), QString::fromUtf8(counter.caption));
+        EXPECT_EQ(panel.text(QAccessible::Name), QString::fromUtf8(counter.value)) << "what screen readers say";
+        EXPECT_EQ(label.text(QAccessible::Name), QString::fromUtf8(counter.caption));
         const auto labels = panel.relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels.at(0).first->object(), label.object());
@@ -191,10 +192,14 @@ TEST_F(BoardAccessibilityTest, TheCountersReadAsTextUnderTheirCaptionsAndTellWhe
     screenReader.told.clear();
     click(Slot(212));
     std::vector<std::pair<QString, QString>> updates;
-    for (const ToldEvent& entry : screenReader.told)
-        if (entry.type == QAccessible::TextUpdated)
+    for (const ToldEvent& entry : screenReader.told) {
+        if (entry.type == QAccessible::TextUpdated) {
             updates.emplace_back(entry.object, entry.removed + "→" + entry.inserted);
-    EXPECT_EQ(updates, (std::vector<std::pair<QString, QString>>{{"pzuege", "70→69"}}));
+        } else if (entry.type == QAccessible::NameChanged && entry.object.startsWith('p')) {
+            updates.emplace_back(entry.object, "renamed");
+        }
+    }
+    EXPECT_EQ(updates, (std::vector<std::pair<QString, QString>>{{"pzuege", "70→69"}, {"pzuege", "renamed"}}));
 }
 
 TEST_F(BoardAccessibilityTest, TheHiddenPicturesAreNoneOfTheWindowsChildren) {
