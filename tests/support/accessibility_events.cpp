@@ -39,7 +39,12 @@ class RecordingBridgePlugin final : public QAccessibleBridgePlugin {
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "accessibility_events.json")
 
 public:
-    QAccessibleBridge* create(const QString&) override { return new RecordingBridge; }
+    // Qt is handed the bridge and keeps it to the end of the process without freeing it; the
+    // pointer kept here says it is still in use then, not leaked.
+    QAccessibleBridge* create(const QString&) override {
+        static QAccessibleBridge* const bridge = new RecordingBridge;
+        return bridge;
+    }
 };
 
 AccessibilityEvents::AccessibilityEvents() {
