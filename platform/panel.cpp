@@ -1,22 +1,29 @@
 #include "platform/panel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
 
 #include "platform/bevel.h"
+#include "platform/panel_accessibility.h"
 
 namespace duzuverezur {
 
 Panel::Panel(QWidget* parent, const QString& name) : QWidget(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallPanelAccessibility();
 }
 
 void Panel::setText(const QString& text) {
     if (text != text_) {
+        QAccessibleTextUpdateEvent textChanged(this, 0, text_, text);
         text_ = text;
         update();
+        QAccessible::updateAccessibility(&textChanged);
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
     }
 }
 

@@ -10,7 +10,10 @@ namespace duzuverezur {
 
 // A panel with a face colour, a raised outer and a lowered inner bevel of one pixel each,
 // and a centred caption; in a scaled scene the bevels grow by whole pixels with its scale.
+// Screen readers read its caption as text, and hear when it changes (panel_accessibility.h).
 class Panel : public QWidget, public SceneItem {
+    Q_OBJECT
+
 public:
     explicit Panel(QWidget* parent, const QString& name);
 

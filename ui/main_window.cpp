@@ -10,6 +10,7 @@
 #include "platform/dialog_owner.h"
 #include "platform/message_box.h"
 #include "platform/panel.h"
+#include "ui/board_accessibility.h"
 #include "ui/info_dialog.h"
 #include "ui/screen_check.h"
 #include "ui/sound_output.h"
@@ -18,6 +19,7 @@ namespace duzuverezur {
 
 MainWindow::MainWindow(MainWindowServices services)
     : services_(services), game_(*this, services.random), help_(services.helpViewer) {
+    InstallBoardAccessibility();  // before the window and its pictures are first asked for
     setObjectName(QStringLiteral("Form1"));
     CreateLayout();
     help_.setOwner(this);
@@ -46,8 +48,12 @@ bool MainWindow::event(QEvent* event) {
     } else if (event->type() == QEvent::WindowStateChange) {
         leaveFullScreen_->setEnabled(isFullScreen());
     } else if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
-        // No mark while a box or dialog is open: the board takes no input then.
+        // No mark while a box or dialog is open: the board takes no input then. Nor does it
+        // hear the pointer leave, so the pointer's target is forgotten until it moves again.
         blocked_ = event->type() == QEvent::WindowBlocked;
+        if (blocked_) {
+            pointed_ = nullptr;
+        }
         RefreshMarks();
     }
     return handled;

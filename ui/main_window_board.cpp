@@ -3,6 +3,7 @@
 #include "engine/sound_cues.h"
 #include "platform/error_box.h"
 #include "ui/board_marks.h"
+#include "ui/board_accessibility.h"
 #include "ui/main_window.h"
 
 namespace duzuverezur {
@@ -60,6 +61,7 @@ void MainWindow::ShowMove(const MoveResult& result) {
             .assign(DiagonalPicture(game_.board().Diagonals[swivel->row][swivel->column]));
     }
     RefreshMarks();
+    AnnounceMovedPictures(*client_, result);
 }
 
 void MainWindow::TradePictures(Picture& a, Picture& b) {
@@ -83,6 +85,7 @@ void MainWindow::ShowBoard() {
         }
     }
     RefreshMarks();
+    AnnounceWholeBoard(*client_);
 }
 
 Picture& MainWindow::SlotPicture(SlotCode code) const {

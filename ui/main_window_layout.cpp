@@ -144,6 +144,7 @@ void MainWindow::CreateCounters() {
         panel->setFaceColour(Qt::black);
         panel->setTextColour(Qt::red);
         panel->setText(QStringLiteral("0"));
+        label->setBuddy(panel);  // the caption names the counter for screen readers
         *counter.panel = panel;
     }
 }

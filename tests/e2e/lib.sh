@@ -256,6 +256,11 @@ e2e_box_text() {
         done
         [[ -z $expected || $text == "$expected"* ]] && break
     done
+    # Back to the screen's far corner: left over the board, the pointer would mark a slot there
+    # once the box has gone.
+    local size
+    read -ra size <<<"$(xdotool getdisplaygeometry)"
+    xdotool mousemove $((size[0] - 1)) $((size[1] - 1))
     printf '%s' "$text"
 }
 

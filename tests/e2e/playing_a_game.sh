@@ -138,6 +138,12 @@ click 3 $X $Y
 # The clicks are handled in order: once the swivel has turned, the border click is done too.
 wait_until_changed "the picture of d11 after a right click" "$swivel_before" "$swivel_rect"
 e2e_expect_eq "moves counter after a border click and a swivel turn" "$MOVES_SUM" "$moves"
+# The refused exchange flashes over the slot for a moment; then it shows what it showed.
+for _ in $(seq 30); do
+    [[ $(e2e_crop_sum now $border_rect) == "$border_before" ]] && break
+    sleep 0.1
+    capture
+done
 e2e_expect_eq "picture of the border slot i214 after a left click" "$(e2e_crop_sum now $border_rect)" "$border_before"
 e2e_snap mid-game
 

@@ -43,6 +43,14 @@ void MainWindowTest::Open() {
     QTest::qWait(0);
 }
 
+void MainWindowTest::StartRandomGame() {
+    seededRandom.Seed(20261216);
+    random = &seededRandom;
+    Open();
+    choose("Neu1");
+    sound.played.clear();
+}
+
 Picture& MainWindowTest::picture(const QString& name) const {
     auto* found = mainWindow->findChild<Picture*>(name);
     if (!found) {

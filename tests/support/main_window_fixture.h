@@ -28,6 +28,8 @@ protected:
 
     // Creates and shows the window; the information dialog that opens first is closed.
     void Open();
+    // Opens the window and starts a game on a random deal, so that neighbouring slots differ.
+    void StartRandomGame();
 
     Picture& picture(const QString& name) const;
     QString panelText(const char* name) const;

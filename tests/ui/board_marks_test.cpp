@@ -11,14 +11,6 @@ using Kind = TargetMark::Kind;
 
 class BoardMarksTest : public testing::MainWindowTest {
 protected:
-    void StartRandomGame() {
-        seededRandom.Seed(20261217);
-        random = &seededRandom;
-        Open();
-        choose("Neu1");
-        sound.played.clear();
-    }
-
     BoardMarks& marks() const { return *mainWindow->findChild<BoardMarks*>(QStringLiteral("boardMarks")); }
     QWindow* window() const { return mainWindow->windowHandle(); }
     QPoint inWindow(const QWidget& widget, QPoint at) const { return widget.mapTo(mainWindow.get(), at); }

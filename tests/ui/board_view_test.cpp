@@ -24,15 +24,6 @@ QString Swivel(SwivelCode code) { return QStringLiteral("d%1").arg(code); }
 
 class BoardViewTest : public MainWindowTest {
 protected:
-    // Starts a game on a random deal, so that neighbouring slots differ.
-    void StartRandomGame() {
-        seededRandom.Seed(20261216);
-        random = &seededRandom;
-        Open();
-        choose("Neu1");
-        sound.played.clear();
-    }
-
     std::vector<ScaledBitmap> shownSlots(std::initializer_list<SlotCode> codes) const {
         std::vector<ScaledBitmap> keys;
         for (const SlotCode code : codes) keys.push_back(shown(Slot(code)));
