@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include "ui/help_viewer.h"
@@ -10,7 +11,8 @@ class QTextBrowser;
 namespace duzuverezur {
 
 // The help viewer: a window of its own, beside the game and not modal, that shows a help file
-// written in HTML. A second request for the contents raises the same window; Close closes it.
+// written in HTML. A second request for the contents raises the same window; Close or Escape
+// closes it.
 // The file is looked for by its bare name in the working directory first, then beside the
 // executable, then in the installed data directory, and at last in the program.
 class QtHelpViewer final : public HelpViewer {
@@ -21,10 +23,22 @@ public:
     // Where a help file of that name is looked for, in order.
     static QStringList SearchPaths(const QString& helpFile);
 
+    // The help window while it is open, and the page in it.
     QWidget* window() const;
+    QTextBrowser* page() const;
 
 private:
-    QPointer<QTextBrowser> window_;
+    // The window's size at the page's own font.
+    static constexpr QSize OwnSize{640, 640};
+
+    void Open(QWidget* owner, const QString& helpFile);
+    // Shows the first help page of that name found, or says that there is none.
+    void Load(const QString& helpFile);
+    // How wide the window opens for the page loaded, on a screen that wide.
+    int Width(int screenWidth) const;
+
+    QPointer<QWidget> window_;
+    QPointer<QTextBrowser> page_;
 };
 
 }  // namespace duzuverezur

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # F1 opens the help window beside the main window where the screen has room for it, else
-# centred on the main window; a second F1 raises it where the player has put it.
+# centred on the main window; a second F1 raises it where the player has put it, and Escape
+# closes it.
 source "$(dirname "$0")/lib.sh"
 
 # frame WINDOW: sets FRAME_L, FRAME_T, FRAME_R, FRAME_B (inclusive) of the window's frame.
@@ -77,6 +78,11 @@ e2e_wait_active "$HELP"
 settled_frame "$HELP"
 e2e_expect_eq "the help window's place after the second F1" "$FRAME_L,$FRAME_T" "$moved"
 e2e_expect_eq "help windows open" "$(e2e_find_window '^Duzuverezur – Hilfe$' | wc -w)" 1
+
+e2e_log "Escape closes the help window, and the game goes on"
+xdotool key Escape
+e2e_wait_no_window '^Duzuverezur – Hilfe$'
+e2e_game_running || e2e_fail "the game ended with the help window"
 e2e_end_session
 
 e2e_log "passed"

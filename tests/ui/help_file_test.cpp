@@ -73,7 +73,7 @@ TEST_P(HelpCandidateTest, IsShownOnlyWhenItIsAnHtmlPageInUtf8) {
     // Slack for a loaded machine: what the bound catches is a read that blocks (the FIFO) or
     // a page of megabytes laid out.
     EXPECT_LT(timer.elapsed(), 10000) << "F1 kept the game waiting";
-    auto* window = qobject_cast<QTextBrowser*>(viewer.window());
+    QTextBrowser* window = viewer.page();
     ASSERT_TRUE(window);
     const QString expected = GetParam().taken ? PlainTextOf(QString::fromUtf8(OwnPage)) : BuiltInHelpText();
     EXPECT_EQ(window->toPlainText(), expected);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -20,6 +21,20 @@ protected:
         QFile file(QStringLiteral(DUZUVEREZUR_HELP_SOURCE));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << DUZUVEREZUR_HELP_SOURCE;
         document.setHtml(QString::fromUtf8(file.readAll()));
+    }
+
+    // The text below a section's heading, up to the next heading of its level.
+    QString SectionText(const QString& heading) const {
+        QString text;
+        bool inSection = false;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 2) {
+                inSection = block.text() == heading;
+            } else if (inSection) {
+                text += block.text() + QLatin1Char('\n');
+            }
+        }
+        return text;
     }
 
     QTextDocument document;
@@ -59,6 +74,18 @@ TEST_F(HelpText, EveryLinkOfTheContentsLeadsToASectionWithTextUnderItsHeading) {
     }
     EXPECT_EQ(anchors.size(), headings.size()) << "a section has no anchor, or an anchor no section";
     EXPECT_TRUE(emptySections.isEmpty()) << emptySections.join(QStringLiteral(", ")).toStdString();
+}
+
+// The game is played with the keyboard as well: its section names every key, each as a word of its own.
+TEST_F(HelpText, TheKeyboardsSectionNamesEveryKeyOfThePlayAndOfTheWindows) {
+    const QString section = SectionText(QStringLiteral("Mit der Tastatur spielen"));
+    ASSERT_FALSE(section.isEmpty()) << "the help has no section on the keyboard";
+    for (const char* key : {"Pfeiltasten", "Tab", "Return", "Leertaste", "Umschalt+Return", "Umschalt+Leertaste", "R",
+                            "Strg+N", "Strg+Q", "F1", "F2", "F11", "Esc"}) {
+        const QRegularExpression word(
+            QStringLiteral("(?<![\\w+])%1(?![\\w+])").arg(QRegularExpression::escape(QString::fromUtf8(key))));
+        EXPECT_TRUE(section.contains(word)) << key;
+    }
 }
 
 TEST_F(HelpText, KeepsAFormulaOnOneLineAtEveryWidthItFitsIn) {

@@ -117,12 +117,12 @@ TEST_F(HelpTest, TheViewerShowsTheFileFromTheWorkingDirectoryBesideTheGame) {
     owner.show();
     QtHelpViewer viewer;
     viewer.ShowContents(&owner, QStringLiteral("RUR.HLP"));
-    auto* window = qobject_cast<QTextBrowser*>(viewer.window());
+    QWidget* window = viewer.window();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the game goes on beside the help";
-    EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Hilfe aus dem Arbeitsverzeichnis")));
+    EXPECT_TRUE(viewer.page()->toPlainText().contains(QStringLiteral("Hilfe aus dem Arbeitsverzeichnis")));
 
     viewer.ShowContents(&owner, QStringLiteral("RUR.HLP"));
     EXPECT_EQ(viewer.window(), window) << "a second request raises the same window";
@@ -136,7 +136,7 @@ TEST_F(HelpTest, TheViewerSaysSoWhenThereIsNoHelpFile) {
     QWidget owner;
     QtHelpViewer viewer;
     viewer.ShowContents(&owner, QStringLiteral("FEHLT.HLP"));
-    auto* window = qobject_cast<QTextBrowser*>(viewer.window());
+    QTextBrowser* window = viewer.page();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("„FEHLT.HLP“ wurde")));
     viewer.Close();
