@@ -148,7 +148,7 @@ TEST_F(BoardMarksTest, TheKeyboardCursorWalksTheBoardAndActsAsTheMouseButtonsDo)
         {Qt::Key_Space, Qt::ShiftModifier, CueTurn, "67"},    {Qt::Key_R, Qt::NoModifier, CueTurn, "67"},
     };
     for (const auto& act : acts) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(act.key | act.modifiers).toString()));
+        SCOPED_TRACE(QKeySequence(act.key | act.modifiers).toString().toStdString());
         sound.played.clear();
         key(act.key, act.modifiers);
         EXPECT_EQ(sound.played, std::vector<std::string>{std::string(act.cue)});
