@@ -220,6 +220,9 @@ private:
     }
 
     void StateChanged() {
+        if (requests_.dialog) {
+            BringBackIfMinimised(window_);
+        }
         if (requests_.fixedSize && (window_.windowState() & Enlarged)) {
             QTimer::singleShot(0, this, [this] { window_.setWindowState(window_.windowState() & ~Enlarged); });
         }
