@@ -257,6 +257,7 @@ private:
         QTimer::singleShot(0, main, [main] {
             if (main->isVisible() && !main->isMinimized() && !QApplication::activeModalWidget()) {
                 main->activateWindow();
+                SyncX11KeyboardFocus(*main);
             }
         });
     }
