@@ -38,13 +38,15 @@ bool KeyboardOnBlockedWindow(const QWidget& modal) {
 // behind another, nor undo it: it can only ask for activation (xdg-activation, which not every
 // compositor offers or grants) or show the window anew, as a new toplevel that the compositor
 // maps and focuses. The native window alone is hidden and shown, not the widget: hiding a
-// dialog would end its exec().
-void ShowAnewUnlessActive(const QPointer<QWidget>& modal) {
+// dialog would end its exec(). Where the keyboard has gone to another program meanwhile, that
+// was the player's choice, unless the dialog was minimised.
+void ShowAnewUnlessActive(const QPointer<QWidget>& modal, bool minimised) {
     if (!modal || modal != QApplication::activeModalWidget()) {
         return;
     }
     QWindow* handle = modal->windowHandle();
-    if (!handle || (QGuiApplication::focusWindow() && !KeyboardOnBlockedWindow(*modal))) {
+    const bool keyboardElsewhere = QGuiApplication::focusWindow() ? KeyboardOnBlockedWindow(*modal) : minimised;
+    if (!handle || !keyboardElsewhere) {
         return;
     }
     handle->setVisible(false);
@@ -69,7 +71,7 @@ void BringBackModal() {
         modal->raise();
         modal->activateWindow();
         QTimer::singleShot(ActivationMilliseconds, modal,
-                           [modal = QPointer<QWidget>(modal)] { ShowAnewUnlessActive(modal); });
+                           [modal = QPointer<QWidget>(modal), minimised] { ShowAnewUnlessActive(modal, minimised); });
     }
 }
 
