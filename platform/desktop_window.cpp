@@ -220,6 +220,9 @@ private:
     }
 
     void StateChanged() {
+        if (requests_.dialog) {
+            BringBackIfMinimised(window_);
+        }
         if (requests_.fixedSize && (window_.windowState() & Enlarged)) {
             QTimer::singleShot(0, this, [this] { window_.setWindowState(window_.windowState() & ~Enlarged); });
         }
@@ -254,6 +257,7 @@ private:
         QTimer::singleShot(0, main, [main] {
             if (main->isVisible() && !main->isMinimized() && !QApplication::activeModalWidget()) {
                 main->activateWindow();
+                SyncX11KeyboardFocus(*main);
             }
         });
     }

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
 
@@ -184,6 +185,28 @@ std::optional<QMargins> AnnouncedFrameExtents(QWidget& window) {
         return std::nullopt;
     }
     return ReadFrameExtents(connection, static_cast<xcb_window_t>(window.winId()), extents);
+}
+
+void SyncX11KeyboardFocus(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    QWindow* handle = window.windowHandle();
+    if (!connection || !handle || QGuiApplication::focusWindow() == handle) {
+        return;
+    }
+    const auto xid = static_cast<xcb_window_t>(window.winId());
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    if (!focus || focus->focus != xid) {
+        return;
+    }
+    // The event the X server would have sent had the focus come to the window now.
+    xcb_focus_in_event_t event{};
+    event.response_type = XCB_FOCUS_IN;
+    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.event = xid;
+    event.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(connection, 0, xid, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
 }
 
 }  // namespace duzuverezur

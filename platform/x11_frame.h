@@ -35,6 +35,12 @@ std::optional<QMargins> AnnouncedFrameExtents(QWidget& window);
 // anew only when the hints change on a mapped window. Nothing where the platform is not X11.
 void AskForFixedSizeFrame(QWidget& window);
 
+// Where the X server's keyboard focus is on the window already but the toolkit does not know
+// it (a window manager that refused to activate a modal box on a click on its main window kept
+// the focus there, and no focus event comes once the box has closed), the toolkit is told, so
+// that the window's shortcuts work at once. Nothing where the platform is not X11.
+void SyncX11KeyboardFocus(QWidget& window);
+
 // The _MOTIF_WM_HINTS of a fixed-size window with these flags: flags, functions, decorations,
 // input mode, status.
 std::array<uint32_t, 5> FixedSizeMotifHints(Qt::WindowFlags flags);

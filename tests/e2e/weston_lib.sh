@@ -102,7 +102,7 @@ expect_running() {  # WHAT
 find_ok() {
     local box
     box=$(convert "$E2E_TMP/$1.png" -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' -format '%@' info:)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] < 200)) ||
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] < 200)) ||
         e2e_fail "no information dialog to be seen in $1.png ($box)"
     OK_X=$((BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) OK_Y=$((BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
 }
