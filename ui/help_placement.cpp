@@ -53,13 +53,17 @@ QMargins FrameMargins(const QWidget& window) {
 }  // namespace
 
 void PlaceHelpWindow(QWidget& help, const QWidget& owner) {
-    // Sized before it shows, with the main window's frame for the one it will get: a desktop that
-    // places windows itself gets one that fits beside the main window where the screen has room.
+    // Sized before it shows, with the main window's frame for the one it will get. A desktop that
+    // places windows itself (Wayland) tells no client where its windows are: there the help is
+    // only kept within the screen.
     if (const QScreen* screen = ScreenOf(&owner)) {
         const QMargins margins = FrameMargins(owner);
-        const QRect frame =
-            HelpWindowFrame(owner.frameGeometry(), help.size().grownBy(margins), screen->availableGeometry());
-        help.resize(frame.size().shrunkBy(margins));
+        const QSize frame = help.size().grownBy(margins);
+        const QRect available = screen->availableGeometry();
+        const QSize fitting = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                                  ? frame.boundedTo(available.size())
+                                  : HelpWindowFrame(owner.frameGeometry(), frame, available).size();
+        help.resize(fitting.shrunkBy(margins));
     }
     MakePlacedWindow(help, [owner = QPointer<const QWidget>(&owner)](const QWidget& shown, const QMargins& margins) {
         const QRect frame = shown.geometry().marginsAdded(margins);
