@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -56,14 +57,21 @@ void PlaceHelpWindow(QWidget& help, const QWidget& owner) {
     // Sized before it shows, with the main window's frame for the one it will get. A desktop that
     // places windows itself (Wayland) tells no client where its windows are: there the help is
     // only kept within the screen.
+    const bool placedByDesktop = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     if (const QScreen* screen = ScreenOf(&owner)) {
         const QMargins margins = FrameMargins(owner);
         const QSize frame = help.size().grownBy(margins);
         const QRect available = screen->availableGeometry();
-        const QSize fitting = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-                                  ? frame.boundedTo(available.size())
-                                  : HelpWindowFrame(owner.frameGeometry(), frame, available).size();
+        const QSize fitting = placedByDesktop ? frame.boundedTo(available.size())
+                                              : HelpWindowFrame(owner.frameGeometry(), frame, available).size();
         help.resize(fitting.shrunkBy(margins));
+    }
+    // A Wayland compositor puts a window that belongs to another over that one (sway floats it
+    // there, KWin centres it): the help is a window of its own, which a tiling compositor lays
+    // beside the main window.
+    if (placedByDesktop) {
+        help.winId();
+        help.windowHandle()->setTransientParent(nullptr);
     }
     MakePlacedWindow(help, [owner = QPointer<const QWidget>(&owner)](const QWidget& shown, const QMargins& margins) {
         const QRect frame = shown.geometry().marginsAdded(margins);

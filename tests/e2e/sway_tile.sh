@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Under sway, a tiling compositor, the main window takes the tile sway gives it (the whole
 # output) and the scene fills that tile, scaled up: the scene's pictures show far from the top
-# left, where a window of the scene's own size would leave the tile an empty grey.
+# left, where a window of the scene's own size would leave the tile an empty grey. F1 opens the
+# help in a tile of its own beside the main window's, not floating over the board.
 source "$(dirname "$0")/lib.sh"
 
 OUTPUT_W=1280 OUTPUT_H=960
@@ -81,4 +82,25 @@ for corner in "$((MX + MW * 3 / 4)) $((MY + MH - 120))" "$((MX + MW / 2)) $((MY 
     (($(stddev_at "$x" "$y") > 5)) || e2e_fail "the tile is empty at $x,$y: the scene does not fill it"
 done
 expect_running "the tile"
+
+# main_width: the width sway last gave the main window.
+main_width() {
+    local id
+    id=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Duzuverezur V1\.0")' "$E2E_TMP/game.log" | tail -1 | grep -o '@[0-9]*')
+    grep -o "xdg_toplevel$id\.configure([0-9]*" "$E2E_TMP/game.log" | tail -1 | grep -o '[0-9]*$'
+}
+e2e_log "F1: the help window gets a tile beside the main window's"
+(($(main_width) > OUTPUT_W - 10)) || e2e_fail "the main window is $(main_width) wide before F1"
+xdotool key F1
+wait_titled 'Duzuverezur – Hilfe' 1 "F1 opened no help window"
+for _ in $(seq 100); do
+    (($(main_width) <= OUTPUT_W / 2 + 10)) && break
+    sleep 0.05
+done
+width=$(main_width)
+((width <= OUTPUT_W / 2 + 10)) ||
+    e2e_fail "the main window stays $width wide: the help window lies over it instead of beside it"
+shot help
+e2e_snap help-beside
+expect_running "the help beside the main window"
 e2e_log "passed"
