@@ -184,7 +184,15 @@ std::optional<QMargins> AnnouncedFrameExtents(QWidget& window) {
     if (extents == XCB_ATOM_NONE) {
         return std::nullopt;
     }
-    return ReadFrameExtents(connection, static_cast<xcb_window_t>(window.winId()), extents);
+    const auto frame = ReadFrameExtents(connection, static_cast<xcb_window_t>(window.winId()), extents);
+    if (!frame) {
+        return std::nullopt;
+    }
+    // The window manager counts the X server's pixels; the widget's geometry counts Qt's, fewer by
+    // the scale.
+    const qreal scale = window.devicePixelRatioF();
+    return QMargins(qRound(frame->left() / scale), qRound(frame->top() / scale), qRound(frame->right() / scale),
+                    qRound(frame->bottom() / scale));
 }
 
 void SyncX11KeyboardFocus(QWidget& window) {

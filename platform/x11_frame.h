@@ -25,7 +25,8 @@ void AskForFrameExtents(QWidget& window);
 // is not X11. Every event from the X server passes the watcher while it lives.
 QObject* WatchFrameExtents(QWidget& window, std::function<void()> changed);
 
-// The frame the window manager has announced for the window (_NET_FRAME_EXTENTS), if it has.
+// The frame the window manager has announced for the window (_NET_FRAME_EXTENTS), if it has, in
+// the widget's own pixels at the window's scale.
 std::optional<QMargins> AnnouncedFrameExtents(QWidget& window);
 
 // Asks an X11 window manager for the frame of a window of one size: a border and a title bar,

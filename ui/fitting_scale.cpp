@@ -18,9 +18,10 @@ qreal FittingScale(QSize screenPixels, qreal scale, QSize window) {
     if (Fits(screenPixels, scale, window)) {
         return scale;
     }
-    for (qreal whole = std::floor(scale); whole > 1; --whole) {
-        if (Fits(screenPixels, whole, window)) {
-            return whole;
+    // Counted in whole steps, so that no rounding error creeps into the scales tried.
+    for (int steps = static_cast<int>(std::ceil(scale / ScaleStep)) - 1; steps * ScaleStep > 1; --steps) {
+        if (Fits(screenPixels, steps * ScaleStep, window)) {
+            return steps * ScaleStep;
         }
     }
     return 1;

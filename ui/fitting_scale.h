@@ -7,13 +7,16 @@
 
 namespace duzuverezur {
 
-// The largest window of the game, the main window with a window manager's frame round it, in
-// pixels at scale 1.
-inline constexpr QSize LargestWindowWithFrame(620, 520);
+// The largest window of the game, the main window (600 × 468 with its menu bar) with a window
+// manager's frame round it, up to 40 pixels tall, in pixels at scale 1.
+inline constexpr QSize LargestWindowWithFrame(620, 508);
+
+// The steps in which desktops offer their scales (100 %, 125 %, 150 % …).
+inline constexpr qreal ScaleStep = 0.25;
 
 // The scale at which to show windows of `window` pixels (at scale 1) on a screen of
-// `screenPixels` device pixels: the scale in force where they fit, else the largest whole scale
-// below it at which they fit, down to 1.
+// `screenPixels` device pixels: the scale in force where they fit, fractions included, else the
+// largest step below it at which they fit, down to 1.
 qreal FittingScale(QSize screenPixels, qreal scale, QSize window = LargestWindowWithFrame);
 
 // The application object, at a scale at which the game's windows fit on the primary screen.

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -11,31 +12,74 @@
 
 namespace duzuverezur {
 
-QPoint HelpWindowPosition(const QRect& mainFrame, const QSize& helpFrame, const QRect& screen) {
-    QRect help(QPoint(), helpFrame);
+QRect HelpWindowFrame(const QRect& mainFrame, const QSize& helpFrame, const QRect& screen) {
+    QRect help(QPoint(), helpFrame.boundedTo(screen.size()));
     const int right = mainFrame.right() + 1 + HelpWindowGap;
-    const int left = mainFrame.left() - HelpWindowGap - helpFrame.width();
-    if (right + helpFrame.width() - 1 <= screen.right()) {
+    const int rightRoom = screen.right() + 1 - right;
+    const int leftRoom = mainFrame.left() - HelpWindowGap - screen.left();
+    const int narrowest = std::min(help.width(), HelpWindowNarrowest);
+    if (rightRoom >= help.width()) {
         help.moveTopLeft({right, mainFrame.top()});
-    } else if (left >= screen.left()) {
-        help.moveTopLeft({left, mainFrame.top()});
+    } else if (leftRoom >= help.width()) {
+        help.moveTopLeft({mainFrame.left() - HelpWindowGap - help.width(), mainFrame.top()});
+    } else if (std::max(rightRoom, leftRoom) >= narrowest) {
+        if (rightRoom >= leftRoom) {
+            help.setWidth(rightRoom);
+            help.moveTopLeft({right, mainFrame.top()});
+        } else {
+            help.setWidth(leftRoom);
+            help.moveTopLeft({screen.left(), mainFrame.top()});
+        }
     } else {
         help.moveCenter(mainFrame.center());
     }
-    // On the screen where it fits; a window larger than the screen keeps its top left corner on it.
-    const int lastLeft = std::max(screen.left(), screen.right() + 1 - help.width());
-    const int lastTop = std::max(screen.top(), screen.bottom() + 1 - help.height());
-    return {std::clamp(help.left(), screen.left(), lastLeft), std::clamp(help.top(), screen.top(), lastTop)};
+    return {std::clamp(help.left(), screen.left(), screen.right() + 1 - help.width()),
+            std::clamp(help.top(), screen.top(), screen.bottom() + 1 - help.height()), help.width(), help.height()};
 }
 
+namespace {
+
+const QScreen* ScreenOf(const QWidget* owner) {
+    return owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+}
+
+// The margins of the frame round `window`, where the window manager has drawn one.
+QMargins FrameMargins(const QWidget& window) {
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
 void PlaceHelpWindow(QWidget& help, const QWidget& owner) {
+    // Sized before it shows, with the main window's frame for the one it will get. A desktop that
+    // places windows itself (Wayland) tells no client where its windows are: there the help is
+    // only kept within the screen.
+    const bool placedByDesktop = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (const QScreen* screen = ScreenOf(&owner)) {
+        const QMargins margins = FrameMargins(owner);
+        const QSize frame = help.size().grownBy(margins);
+        const QRect available = screen->availableGeometry();
+        const QSize fitting = placedByDesktop ? frame.boundedTo(available.size())
+                                              : HelpWindowFrame(owner.frameGeometry(), frame, available).size();
+        help.resize(fitting.shrunkBy(margins));
+    }
+    // A Wayland compositor puts a window that belongs to another over that one (sway floats it
+    // there, KWin centres it): the help is a window of its own, which a tiling compositor lays
+    // beside the main window.
+    if (placedByDesktop) {
+        help.winId();
+        help.windowHandle()->setTransientParent(nullptr);
+    }
     MakePlacedWindow(help, [owner = QPointer<const QWidget>(&owner)](const QWidget& shown, const QMargins& margins) {
         const QRect frame = shown.geometry().marginsAdded(margins);
-        const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen = ScreenOf(owner);
         if (!owner || !screen) {
             return frame.topLeft();
         }
-        return HelpWindowPosition(owner->frameGeometry(), frame.size(), screen->availableGeometry());
+        return HelpWindowFrame(owner->frameGeometry(), frame.size(), screen->availableGeometry()).topLeft();
     });
 }
 

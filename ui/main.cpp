@@ -16,8 +16,11 @@
 int main(int argc, char** argv) {
     using namespace duzuverezur;
     UseOnlyARunningSessionBus();
-    // Whole scale factors keep the pixel pictures crisp on high-density screens.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The desktop's scale as it is, fractions included (Xft.dpi 144 is 1.5): rounded, 1.5 would
+    // become 2 and the font resolution 72 dpi to make up for it, and a scale that does not fit
+    // would then take the text below its size at 100 %. The pictures are drawn for the device
+    // pixels at any scale, so a fraction keeps them crisp.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     BeginOpeningTheDisplay();
     const auto app = CreateApplicationThatFits(argc, argv);
     EndOpeningTheDisplay();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# F1 opens the help window beside the main window where the screen has room for it, else
-# centred on the main window; a second F1 raises it where the player has put it, and Escape
-# closes it.
+# F1 opens the help window beside the main window where the screen has room for it, narrowed to
+# that room where it lacks the help's width, else centred on the main window, and always on the
+# screen, also at a fractional scale; a second F1 raises it where the player has put it, and
+# Escape closes it.
 source "$(dirname "$0")/lib.sh"
 
 # frame WINDOW: sets FRAME_L, FRAME_T, FRAME_R, FRAME_B (inclusive) of the window's frame.
@@ -83,6 +84,33 @@ e2e_log "Escape closes the help window, and the game goes on"
 xdotool key Escape
 e2e_wait_no_window '^Duzuverezur – Hilfe$'
 e2e_game_running || e2e_fail "the game ended with the help window"
+e2e_end_session
+
+# help_at_scale SCREEN: opens the help at QT_SCALE_FACTOR=1.25 and reads both frames: MAIN_L and
+# MAIN_R of the main window's, FRAME_* of the help window's, which must lie wholly on the screen.
+help_at_scale() {
+    local width=${1%x*} height=${1#*x}
+    e2e_start_session "$1"
+    QT_SCALE_FACTOR=1.25 e2e_start_and_wait_for_info
+    xdotool mousemove --window "$INFO" 245 530 click 1 mousemove 0 0
+    e2e_wait_no_window '^Programminfo$'
+    open_help
+    settled_frame "$MAIN"
+    MAIN_L=$FRAME_L MAIN_R=$FRAME_R
+    settled_frame "$HELP"
+    ((FRAME_L >= 0 && FRAME_T >= 0 && FRAME_R < width && FRAME_B < height)) ||
+        e2e_fail "the help window's frame ($FRAME_L,$FRAME_T to $FRAME_R,$FRAME_B) runs off the $1 screen"
+}
+
+e2e_log "at 1.25 on 1920x1080 the help opens beside the main window, narrowed to the room there"
+help_at_scale 1920x1080
+e2e_snap beside-at-1.25
+((FRAME_L > MAIN_R)) || e2e_fail "the help window's frame starts at $FRAME_L, over the main window's (up to $MAIN_R)"
+e2e_end_session
+
+e2e_log "at 1.25 on 1366x768 there is no room beside it: the help opens cut to the screen's height"
+help_at_scale 1366x768
+e2e_snap cut-at-1.25
 e2e_end_session
 
 e2e_log "passed"

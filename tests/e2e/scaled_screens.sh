@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# With a scale factor set for a larger screen, the game comes down to the largest whole scale at
+# With a scale factor set for a larger screen, the game comes down to the largest quarter step at
 # which its windows fit, so that the information dialog's OK button can be reached; where the
 # windows fit, the scale stays as set.
 source "$(dirname "$0")/lib.sh"
@@ -11,25 +11,25 @@ expect_on_screen() {
         e2e_fail "$2 (${GEO_W}x${GEO_H}+${GEO_X}+${GEO_Y}) does not fit on the ${SCREEN_W}x${SCREEN_H} screen"
 }
 
-# expect_scale SCREEN FACTOR: at QT_SCALE_FACTOR=FACTOR the windows show at SCALE and the
+# expect_scale SCREEN PERCENT: at QT_SCALE_FACTOR=2 the windows show at PERCENT per cent and the
 # information dialog closes with a click on its OK button.
 expect_scale() {
-    local screen=$1 scale=$2
+    local screen=$1 percent=$2
     SCREEN_W=${screen%x*} SCREEN_H=${screen#*x}
-    e2e_log "QT_SCALE_FACTOR=2 on $screen: expecting scale $scale"
+    e2e_log "QT_SCALE_FACTOR=2 on $screen: expecting $percent %"
     e2e_start_session "$screen"
     QT_SCALE_FACTOR=2 e2e_start_and_wait_for_info
     e2e_snap "scale-2-on-$screen"
     expect_on_screen "$MAIN" "the main window"
-    e2e_expect_eq "the main window's width at $screen" "$GEO_W" $((600 * scale))
+    e2e_expect_eq "the main window's width at $screen" "$GEO_W" $((600 * percent / 100))
     expect_on_screen "$INFO" "the information dialog"
-    e2e_expect_eq "the information dialog's size at $screen" "${GEO_W}x${GEO_H}" "$((400 * scale))x$((449 * scale))"
-    xdotool mousemove --window "$INFO" $((196 * scale)) $((424 * scale)) click 1
+    e2e_expect_eq "the information dialog's width at $screen" "$GEO_W" $((400 * percent / 100))
+    xdotool mousemove --window "$INFO" $((196 * percent / 100)) $((424 * percent / 100)) click 1
     e2e_wait_no_window '^Programminfo$'
     e2e_end_session
 }
 
-expect_scale 1024x768 1
-expect_scale 1600x1200 2
+expect_scale 1024x768 150
+expect_scale 1600x1200 200
 
 e2e_log "passed"

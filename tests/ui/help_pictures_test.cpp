@@ -89,7 +89,7 @@ double Mismatch(const QImage& shot, const QImage& expected, QPoint at) {
 }
 
 TEST(HelpPictures, TheWindowDrawsEachFromItsRenderingAtTwiceTheSize) {
-    ASSERT_EQ(qApp->devicePixelRatio(), Ratio) << "run this test with QT_SCALE_FACTOR=2";
+    ASSERT_EQ(qApp->devicePixelRatio(), Ratio) << "run this test on a screen of device pixel ratio 2";
     QWidget owner;
     owner.show();
     QtHelpViewer viewer;

@@ -43,15 +43,31 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeTest,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
-TEST(FittingScale, IsTheScaleInForceWhereTheWindowsFitElseTheLargestWholeOneBelow) {
+TEST(FittingScale, IsTheScaleInForceWhereTheWindowsFitElseTheLargestQuarterStepBelowDownTo1) {
     const struct {
         QSize screen;
         qreal scale;
         qreal fitting;
     } cases[] = {
-        {{1024, 768}, 2, 1},      {{1600, 1200}, 2, 2},   {{800, 600}, 1.5, 1},
-        {{800, 600}, 1, 1},       {{2000, 1500}, 3, 2},   {{3840, 2160}, 3, 3},
-        {{1920, 1080}, 1.5, 1.5}, {{2400, 1600}, 3.5, 3}, {{1240, 1039}, 2, 1},
+        // Fractions of the desktop's are kept where they fit.
+        {{1920, 1080}, 1.5, 1.5},
+        {{1920, 1080}, 1.25, 1.25},
+        {{1366, 768}, 1.5, 1.5},
+        {{1366, 768}, 4.0 / 3, 4.0 / 3},
+        {{3840, 2160}, 3, 3},
+        {{1600, 1200}, 2, 2},
+        // Else the largest quarter step below at which they fit, also where the scale is no step.
+        {{1024, 768}, 2, 1.5},
+        {{1024, 768}, 1.75, 1.5},
+        {{1366, 720}, 1.5, 1.25},
+        {{2000, 1500}, 3, 2.75},
+        {{2400, 1600}, 3.5, 3},
+        {{1240, 1015}, 2, 1.75},
+        {{1500, 1500}, 2.6, 2.25},
+        // Never below 1.
+        {{800, 600}, 1.5, 1},
+        {{800, 600}, 1.25, 1},
+        {{800, 600}, 1, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FittingScale(c.screen, c.scale), c.fitting)
