@@ -7,6 +7,7 @@
 #include "platform/scaled_bitmap.h"
 #include "platform/session_bus.h"
 #include "platform/session_end.h"
+#include "platform/window_system_choice.h"
 #include "ui/fitting_scale.h"
 #include "ui/qt_help_viewer.h"
 #include "ui/lean_style.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     using namespace duzuverezur;
     UseOnlyARunningSessionBus();
+    ChooseWindowSystem(argc, argv);
     // Whole scale factors keep the pixel pictures crisp on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     BeginOpeningTheDisplay();
