@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installed into a prefix, the game is one the desktops can name and picture: the desktop entry
+# is named "Duzuverezur" and its icon lies in the hicolor theme under the entry's Icon name; the
+# real program's windows lead to that entry: on X11 (and so on GNOME's Wayland session, through
+# XWayland) their WM_CLASS is the entry's StartupWMClass, on Wayland (weston) their app_id is
+# the entry's file name.
+# Usage: installed_identity.sh GAME CMAKE BUILD_DIR
+source "$(dirname "$0")/lib.sh"
+cmake=${2:?usage: $0 path/to/duzuverezur cmake build-dir} build=${3:?usage: $0 path/to/duzuverezur cmake build-dir}
+
+prefix=$E2E_TMP/prefix
+"$cmake" --install "$build" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 ||
+    { cat "$E2E_TMP/install.log" >&2; e2e_fail "the install into $prefix failed"; }
+entries=("$prefix"/share/applications/*.desktop)
+((${#entries[@]} == 1)) && [[ -f ${entries[0]} ]] || e2e_fail "not one desktop entry installed: ${entries[*]}"
+desktop=${entries[0]}
+id=$(basename "$desktop" .desktop)
+field() { sed -n "s/^$1=//p" "$desktop"; }
+e2e_expect_eq "the desktop entry's name" "$(field Name)" Duzuverezur
+icon=$(field Icon)
+for size in 32x32 64x64 96x96; do
+    [[ -f $prefix/share/icons/hicolor/$size/apps/$icon.png ]] || e2e_fail "no $size icon named '$icon' in the hicolor theme"
+done
+[[ -f $prefix/share/icons/hicolor/scalable/apps/$icon.svg ]] || e2e_fail "no scalable icon named '$icon' in the hicolor theme"
+E2E_GAME=$prefix/games/duzuverezur
+
+e2e_log "on X11: the window's class leads to the desktop entry"
+e2e_start_session 1024x768
+e2e_start_and_wait_for_info
+wm_class=$(xprop -id "$MAIN" WM_CLASS)
+[[ $wm_class =~ ^WM_CLASS\(STRING\)\ =\ \"([^\"]*)\",\ \"([^\"]*)\"$ ]] || e2e_fail "the main window's WM_CLASS: $wm_class"
+# GNOME Shell matches the instance, then the class; KDE's task manager either, ignoring case.
+startup_class=$(field StartupWMClass)
+[[ ${BASH_REMATCH[1]} == "$startup_class" || ${BASH_REMATCH[2]} == "$startup_class" ]] ||
+    e2e_fail "the window's WM_CLASS $wm_class does not name StartupWMClass=$startup_class"
+xprop -id "$MAIN" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' || e2e_fail "the main window carries no icon of its own"
+e2e_end_session
+
+e2e_log "on Wayland: the window's app_id is the desktop entry's name"
+OUTPUT_W=1024 OUTPUT_H=768
+source "$(dirname "$0")/weston_lib.sh"
+e2e_start_session 1280x1024
+start_weston
+start_game_on_wayland
+wait_titled Programminfo 1 "the information dialog did not open"
+app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$E2E_TMP/game.log" | sort -u)
+e2e_expect_eq "the app_id of the game's windows" "$app_ids" "$id"
+e2e_end_session
+
+e2e_log "passed"
