@@ -4,13 +4,15 @@
 # where the compositor's window takes them; X11 clients are read on XWayland's display. Sourced
 # after lib.sh, with OUTPUT_W and OUTPUT_H set to the size of the compositor's output.
 
+GW_ENV=()
 for tool in mutter Xwayland dbus-daemon; do
     command -v "$tool" >/dev/null || { echo "FAIL: '$tool' is not installed; script/bootstrap installs it" >&2; exit 1; }
 done
 
 # start_gnome_wayland COMPOSITOR: mutter or gnome-shell on the X server. Sets OUTER_DISPLAY (the
 # Xvfb display), GW_RUNTIME, GW_SOCKET (the Wayland socket), GW_X11_DISPLAY and GW_XAUTHORITY
-# (XWayland's display and the key to it), and GW_BUS (the private session bus).
+# (XWayland's display and the key to it), and GW_BUS (the private session bus). GW_ENV may hold
+# NAME=VALUE settings for the compositor's environment.
 start_gnome_wayland() {
     local compositor=$1
     command -v "$compositor" >/dev/null ||
@@ -36,7 +38,7 @@ start_gnome_wayland() {
     # compositor names it in its log.
     HOME=$GW_RUNTIME XDG_RUNTIME_DIR=$GW_RUNTIME DBUS_SESSION_BUS_ADDRESS=$GW_BUS \
         DBUS_SYSTEM_BUS_ADDRESS=unix:path=$GW_RUNTIME/system-bus XDG_CONFIG_HOME=$GW_RUNTIME/config \
-        MUTTER_DEBUG_DUMMY_MODE_SPECS=${OUTPUT_W}x$OUTPUT_H \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=${OUTPUT_W}x$OUTPUT_H env "${GW_ENV[@]}" \
         "$compositor" --nested --wayland --wayland-display="$GW_SOCKET" >"$E2E_TMP/$compositor.log" 2>&1 &
     E2E_SESSION_PIDS+=($!)
     GW_X11_DISPLAY= GW_XAUTHORITY=

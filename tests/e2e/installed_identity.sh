@@ -3,7 +3,7 @@
 # is named "Duzuverezur" and its icon lies in the hicolor theme under the entry's Icon name; the
 # real program's windows lead to that entry: on X11 (and so on GNOME's Wayland session, through
 # XWayland) their WM_CLASS is the entry's StartupWMClass, on Wayland (weston) their app_id is
-# the entry's file name.
+# the entry's file name; GNOME Shell's top bar names the game by the entry.
 # Usage: installed_identity.sh GAME CMAKE BUILD_DIR
 source "$(dirname "$0")/lib.sh"
 cmake=${2:?usage: $0 path/to/duzuverezur cmake build-dir} build=${3:?usage: $0 path/to/duzuverezur cmake build-dir}
@@ -45,6 +45,32 @@ start_game_on_wayland
 wait_titled Programminfo 1 "the information dialog did not open"
 app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$E2E_TMP/game.log" | sort -u)
 e2e_expect_eq "the app_id of the game's windows" "$app_ids" "$id"
+e2e_end_session
+
+e2e_log "on GNOME's Wayland session: the top bar names the desktop entry"
+source "$(dirname "$0")/gnome_wayland_lib.sh"
+# The shell finds the entry and a test extension of its own through XDG_DATA_DIRS; the
+# extension notes what the top bar names.
+shell_data=$E2E_TMP/shell-data shell_config=$E2E_TMP/shell-config
+extension=focus-app@duzuverezur.tests
+mkdir -p "$shell_data/gnome-shell/extensions" "$shell_config/glib-2.0/settings"
+cp -r "$(dirname "$0")/focus_app_extension" "$shell_data/gnome-shell/extensions/$extension"
+printf "[org/gnome/shell]\nenabled-extensions=['%s']\n" "$extension" >"$shell_config/glib-2.0/settings/keyfile"
+GW_ENV=(GSETTINGS_BACKEND=keyfile "XDG_CONFIG_HOME=$shell_config" "XDG_DATA_DIRS=$shell_data:$prefix/share:/usr/share"
+        "FOCUS_APP_LOG=$E2E_TMP/focus-app.log")
+e2e_start_session 1380x900
+start_gnome_wayland gnome-shell
+start_game_on_gnome_wayland
+e2e_wait_window '^Duzuverezur V1\.0$'
+e2e_wait_window '^Programminfo$'
+e2e_wait_active "$E2E_WIN"
+named=
+for _ in $(seq 200); do
+    named=$(tail -n 1 "$E2E_TMP/focus-app.log" 2>/dev/null || true)
+    [[ -n $named ]] && break
+    sleep 0.05
+done
+e2e_expect_eq "the application the top bar names" "$named" "$id.desktop"$'\t'Duzuverezur
 e2e_end_session
 
 e2e_log "passed"
