@@ -34,9 +34,10 @@ start_gnome_wayland() {
     GW_BUS=$(head -n 1 "$GW_RUNTIME/session-bus")
     [[ -n $GW_BUS && -S $GW_RUNTIME/system-bus ]] || e2e_fail "the compositor's buses did not start"
 
-    # XWayland takes the first free display number itself, as Xvfb -displayfd does, and the
-    # compositor names it in its log.
-    HOME=$GW_RUNTIME XDG_RUNTIME_DIR=$GW_RUNTIME DBUS_SESSION_BUS_ADDRESS=$GW_BUS \
+    # XWayland takes the first free display number itself, by the same lock files as Xvfb
+    # -displayfd, and the compositor names it in its log. As under GDM, the search starts at
+    # :1024, far above the numbers that X servers on a desktop and in tests take.
+    RUNNING_UNDER_GDM=1 HOME=$GW_RUNTIME XDG_RUNTIME_DIR=$GW_RUNTIME DBUS_SESSION_BUS_ADDRESS=$GW_BUS \
         DBUS_SYSTEM_BUS_ADDRESS=unix:path=$GW_RUNTIME/system-bus XDG_CONFIG_HOME=$GW_RUNTIME/config \
         MUTTER_DEBUG_DUMMY_MODE_SPECS=${OUTPUT_W}x$OUTPUT_H env "${GW_ENV[@]}" \
         "$compositor" --nested --wayland --wayland-display="$GW_SOCKET" >"$E2E_TMP/$compositor.log" 2>&1 &
