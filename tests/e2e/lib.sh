@@ -105,6 +105,8 @@ e2e_start_session() {
     [[ -n $number ]] || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; }
     export DISPLAY=:$number
 
+    # With E2E_WINDOW_MANAGER=none the caller brings a window manager of its own.
+    [[ ${E2E_WINDOW_MANAGER:-openbox} == none ]] && return 0
     if [[ ${E2E_WINDOW_MANAGER:-openbox} == twm ]]; then
         e2e_start_twm
         return 0

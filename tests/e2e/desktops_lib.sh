@@ -1,0 +1,171 @@
+# Helpers that start the desktops most players run, each in the session's private Xvfb, for the
+# scripts that try the game under them. Sourced after lib.sh (and, for the Wayland ones, after
+# weston_lib.sh, whose helpers work on any compositor nested in the X server).
+#
+# Each desktop gets a runtime directory and a private session bus of its own, and GNOME's a
+# private system bus too: they see nothing of the caller's. Everything started here is ended
+# with the session, by its PID.
+#
+# A desktop that is installed but cannot start on this machine skips the test with its reason
+# (exit code 77, CTest's SKIP_RETURN_CODE). Only the desktop's own start can skip: once it runs,
+# every fault is a failure.
+#
+#   start_mutter_wayland       mutter as a nested Wayland compositor
+#   start_gnome_shell_wayland  GNOME Shell as a nested Wayland compositor
+#   start_kwin_wayland         KWin as a nested Wayland compositor
+#       each sets WL_RUNTIME, WL_SOCKET (for weston_lib.sh's start_game_on_wayland) and
+#       WESTON_WIN, the compositor's window on the X server, whose content is its output
+#   start_kwin_x11             KWin as the X server's window manager, with Breeze's frames
+#       (start the session with E2E_WINDOW_MANAGER=none)
+
+E2E_SKIP_CODE=77
+
+desktop_skip() {
+    echo "SKIP: $*" >&2
+    exit "$E2E_SKIP_CODE"
+}
+
+desktop_require() {  # COMMAND PACKAGE
+    command -v "$1" >/dev/null || e2e_fail "'$1' is not installed; script/bootstrap installs $2"
+}
+
+# desktop_buses [system]: a private session bus, and with "system" a private system bus too
+# (GNOME's compositors end at once without one); their addresses are exported.
+desktop_buses() {
+    local addr
+    addr=$(mktemp "$E2E_TMP/bus.XXXXXX")
+    dbus-daemon --session --nofork --print-address=3 3>"$addr" >/dev/null 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    for _ in $(seq 100); do
+        [[ -s $addr ]] && break
+        sleep 0.05
+    done
+    [[ -s $addr ]] || e2e_fail "the private session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$addr")
+    if [[ ${1:-} == system ]]; then
+        local socket
+        socket=$(mktemp -u "$E2E_TMP/sysbus.XXXXXX")
+        dbus-daemon --config-file=/usr/share/dbus-1/session.conf --address="unix:path=$socket" --nofork \
+            >/dev/null 2>&1 &
+        E2E_SESSION_PIDS+=($!)
+        for _ in $(seq 100); do
+            [[ -S $socket ]] && break
+            sleep 0.05
+        done
+        [[ -S $socket ]] || e2e_fail "the private system bus did not start"
+        export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$socket
+    fi
+}
+
+desktop_runtime() {
+    WL_RUNTIME=$(mktemp -d "$E2E_TMP/desktop-runtime.XXXXXX")
+    chmod 700 "$WL_RUNTIME"
+    WL_SOCKET=duzuverezur-$$-$RANDOM
+}
+
+# desktop_wait_wayland NAME PID LOG TITLE: waits for the compositor's socket and for its window
+# on the X server, whose title begins with TITLE; skips when the compositor ends before that.
+desktop_wait_wayland() {
+    local name=$1 pid=$2 log=$3 title=$4 win=
+    for _ in $(seq 600); do
+        if [[ -S $WL_RUNTIME/$WL_SOCKET ]]; then
+            win=$(xwininfo -root -tree 2>/dev/null | grep -F -m 1 " \"$title" | awk '{print $1}' || true)
+            [[ -n $win ]] && xwininfo -id "$win" 2>/dev/null | grep -q 'Map State: IsViewable' && break
+        fi
+        if ! kill -0 "$pid" 2>/dev/null; then
+            tail -n 20 "$log" >&2
+            desktop_skip "$name ended at its start on this machine (its log above)"
+        fi
+        sleep 0.05
+    done
+    [[ -n $win ]] || { tail -n 20 "$log" >&2; e2e_fail "$name started no window titled \"$title\" within 30 s"; }
+    WESTON_WIN=$((win))
+    desktop_settle "$name"
+}
+
+# The compositor's first frames come one by one: wait until its output stays the same for half
+# a second.
+desktop_settle() {
+    sleep 1
+    shot settling-a
+    for _ in $(seq 40); do
+        sleep 0.5
+        shot settling-b
+        [[ $(compare -metric AE "$E2E_TMP/settling-a.png" "$E2E_TMP/settling-b.png" null: 2>&1 || true) == 0 ]] && return
+        mv "$E2E_TMP/settling-b.png" "$E2E_TMP/settling-a.png"
+    done
+    e2e_fail "the output of $1 never settled"
+}
+
+# The output's size is OUTPUT_W x OUTPUT_H, as for weston.
+start_mutter_wayland() {
+    desktop_require mutter mutter
+    desktop_buses system
+    desktop_runtime
+    # No Xwayland: it would take an X display number of its own choosing.
+    XDG_RUNTIME_DIR=$WL_RUNTIME MUTTER_DEBUG_DUMMY_MODE_SPECS=${OUTPUT_W}x$OUTPUT_H \
+        mutter --nested --wayland --no-x11 --wayland-display="$WL_SOCKET" >"$E2E_TMP/mutter.log" 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    desktop_wait_wayland mutter "$!" "$E2E_TMP/mutter.log" 'mutter"'
+    PANEL_H=0
+}
+
+start_gnome_shell_wayland() {
+    desktop_require gnome-shell gnome-shell
+    desktop_buses system
+    desktop_runtime
+    XDG_RUNTIME_DIR=$WL_RUNTIME MUTTER_DEBUG_DUMMY_MODE_SPECS=${OUTPUT_W}x$OUTPUT_H \
+        gnome-shell --nested --wayland --no-x11 --wayland-display="$WL_SOCKET" >"$E2E_TMP/gnome-shell.log" 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    desktop_wait_wayland "GNOME Shell" "$!" "$E2E_TMP/gnome-shell.log" 'gnome-shell"'
+    # It starts in the overview; Escape leaves it for the desktop.
+    xdotool mousemove --window "$WESTON_WIN" $((OUTPUT_W / 2)) $((OUTPUT_H / 2)) key Escape
+    desktop_settle "GNOME Shell"
+    PANEL_H=40
+}
+
+start_kwin_wayland() {
+    desktop_require kwin_wayland kwin-wayland
+    desktop_buses
+    desktop_runtime
+    # Debian's binary carries a file capability that a container may refuse to execute; a copy
+    # carries none.
+    cp /usr/bin/kwin_wayland "$E2E_TMP/kwin_wayland"
+    XDG_RUNTIME_DIR=$WL_RUNTIME "$E2E_TMP/kwin_wayland" --x11-display "$DISPLAY" --socket "$WL_SOCKET" \
+        --width "$OUTPUT_W" --height "$OUTPUT_H" --no-lockscreen --no-global-shortcuts \
+        >"$E2E_TMP/kwin_wayland.log" 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    desktop_wait_wayland "KWin (Wayland)" "$!" "$E2E_TMP/kwin_wayland.log" "KDE Wayland Compositor"
+    PANEL_H=0
+}
+
+# KWin takes over the session's X server (started with E2E_WINDOW_MANAGER=none); it is ready
+# once it has announced itself as the window manager.
+start_kwin_x11() {
+    desktop_require kwin_x11 kwin-x11
+    [[ -n $(find /usr/lib -path '*org.kde.kdecoration2/breezedecoration.so' -print -quit) ]] ||
+        e2e_fail "Breeze's frames are not installed; script/bootstrap installs breeze"
+    desktop_buses
+    local runtime pid
+    runtime=$(mktemp -d "$E2E_TMP/desktop-runtime.XXXXXX")
+    chmod 700 "$runtime"
+    XDG_RUNTIME_DIR=$runtime kwin_x11 --replace >"$E2E_TMP/kwin_x11.log" 2>&1 &
+    pid=$!
+    E2E_SESSION_PIDS+=($pid)
+    for _ in $(seq 600); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && {
+            # Its compositing and its effects come up a moment later.
+            sleep 1
+            return 0
+        }
+        if ! kill -0 "$pid" 2>/dev/null; then
+            tail -n 20 "$E2E_TMP/kwin_x11.log" >&2
+            desktop_skip "KWin (X11) ended at its start on this machine (its log above)"
+        fi
+        sleep 0.05
+    done
+    tail -n 20 "$E2E_TMP/kwin_x11.log" >&2
+    e2e_fail "KWin (X11) did not take over display $DISPLAY within 30 s"
+}
