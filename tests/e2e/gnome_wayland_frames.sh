@@ -8,6 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 
 OUTPUT_W=1280 OUTPUT_H=800
+source "$(dirname "$0")/desktops_lib.sh"
 source "$(dirname "$0")/gnome_wayland_lib.sh"
 
 # frame_middle WINDOW: FRAME_TOP (the frame's top extent) and MID_X2, MID_Y2, twice the middle

@@ -48,6 +48,7 @@ e2e_expect_eq "the app_id of the game's windows" "$app_ids" "$id"
 e2e_end_session
 
 e2e_log "on GNOME's Wayland session: the top bar names the desktop entry"
+source "$(dirname "$0")/desktops_lib.sh"
 source "$(dirname "$0")/gnome_wayland_lib.sh"
 # The shell finds the entry and a test extension of its own through XDG_DATA_DIRS; the
 # extension notes what the top bar names.
