@@ -3,7 +3,8 @@
 # is named "Duzuverezur" and its icon lies in the hicolor theme under the entry's Icon name; the
 # real program's windows lead to that entry: on X11 (and so on GNOME's Wayland session, through
 # XWayland) their WM_CLASS is the entry's StartupWMClass, on Wayland (weston) their app_id is
-# the entry's file name; GNOME Shell's top bar names the game by the entry.
+# the entry's file name; KWin gives them the entry's icon, and GNOME Shell's top bar names the
+# game by the entry.
 # Usage: installed_identity.sh GAME CMAKE BUILD_DIR
 source "$(dirname "$0")/lib.sh"
 cmake=${2:?usage: $0 path/to/duzuverezur cmake build-dir} build=${3:?usage: $0 path/to/duzuverezur cmake build-dir}
@@ -47,9 +48,36 @@ app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$E2E
 e2e_expect_eq "the app_id of the game's windows" "$app_ids" "$id"
 e2e_end_session
 
-e2e_log "on GNOME's Wayland session: the top bar names the desktop entry"
 source "$(dirname "$0")/desktops_lib.sh"
 source "$(dirname "$0")/gnome_wayland_lib.sh"
+
+e2e_log "on KWin's Wayland session: the window's icon is the entry's, from the hicolor theme"
+# KWin finds the entry through XDG_DATA_DIRS; a script of its own lists its windows' desktop
+# entries and icons in its log.
+export XDG_DATA_DIRS=$prefix/share:/usr/share QT_LOGGING_RULES=js=true
+e2e_start_session 1280x1024
+start_kwin_wayland
+unset XDG_DATA_DIRS QT_LOGGING_RULES
+start_game_on_wayland
+wait_titled Programminfo 1 "the information dialog did not open under KWin"
+printf '%s\n' 'workspace.clientList().forEach(function (c) {' \
+    '    print("WINDOW " + c.caption + " | " + c.desktopFileName + " | " + c.icon); });' >"$E2E_TMP/windows.js"
+script=$(dbus-send --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.loadScript \
+    string:"$E2E_TMP/windows.js" string:duzuverezur-windows | awk '/int32/ {print $2}')
+[[ -n $script ]] || e2e_fail "KWin did not load the script that lists its windows"
+dbus-send --print-reply --dest=org.kde.KWin "/$script" org.kde.kwin.Script.run >/dev/null
+listed=
+for _ in $(seq 200); do
+    listed=$(grep -a -m 1 '^js: WINDOW Duzuverezur V1\.0 | ' "$E2E_TMP/kwin_wayland.log" || true)
+    [[ -n $listed ]] && break
+    sleep 0.05
+done
+[[ -n $listed ]] || e2e_fail "KWin's script listed no main window of the game"
+[[ $listed == *" | $id | "*"QIcon(\"$icon\""* ]] ||
+    e2e_fail "KWin shows the main window with another entry or icon than $id.desktop's: $listed"
+e2e_end_session
+
+e2e_log "on GNOME's Wayland session: the top bar names the desktop entry"
 # The shell finds the entry and a test extension of its own through XDG_DATA_DIRS; the
 # extension notes what the top bar names.
 shell_data=$E2E_TMP/shell-data shell_config=$E2E_TMP/shell-config
