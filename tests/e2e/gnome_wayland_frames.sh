@@ -3,8 +3,9 @@
 # session starts it, the game's windows wear the desktop's own frames: they are X11 clients of
 # XWayland that the compositor frames (_NET_FRAME_EXTENTS), the information dialog and the
 # highscore table and the closing question offer neither minimising nor maximising, and each
-# opens centred over the main window, as on GNOME's X11 session. A platform that the player
-# names is kept.
+# opens centred over the main window, as on GNOME's X11 session; after a click on the blocked
+# main window Return still answers the dialog, and F2 works at once once it has closed. A
+# platform that the player names is kept.
 source "$(dirname "$0")/lib.sh"
 
 OUTPUT_W=1280 OUTPUT_H=800
@@ -46,6 +47,11 @@ expect_dialog_frame() {
     done
 }
 
+# compositor_window NAME: the compositor's window on the Xvfb display, whose content is its output.
+compositor_window() {
+    DISPLAY=$OUTER_DISPLAY xwininfo -root -tree | awk -v name="\"$1\":" '$2 == name && !found {found = $1} END {print found}'
+}
+
 for compositor in mutter gnome-shell; do
     e2e_log "$compositor"
     e2e_start_session $((OUTPUT_W + 100))x$((OUTPUT_H + 100))
@@ -63,9 +69,20 @@ for compositor in mutter gnome-shell; do
         e2e_fail "the main window lies off the output: ${GEO_W}x$GEO_H+$GEO_X+$GEO_Y"
     expect_dialog_frame "$INFO" "the information dialog under $compositor"
 
+    e2e_log "a click on the blocked main window beside the dialog, then Return and F2 at once"
+    e2e_wait_active "$INFO"
+    e2e_geometry "$MAIN"
+    DISPLAY=$OUTER_DISPLAY xdotool mousemove --window "$(compositor_window "$compositor")" \
+        $((GEO_X + 20)) $((GEO_Y + 100)) click 1
     e2e_wait_active "$INFO"
     press Return
-    e2e_wait_no_window '^Programminfo$'
+    e2e_wait_no_window '^Programminfo$' 5
+    e2e_wait_active "$MAIN"
+    press F2
+    e2e_wait_window '^Programminfo$' 5
+    e2e_wait_active "$E2E_WIN"
+    press Return
+    e2e_wait_no_window '^Programminfo$' 5
     e2e_wait_active "$MAIN"
     press alt+s h
     e2e_wait_window '^Highscore$'
