@@ -7,6 +7,7 @@
 #include "platform/scaled_bitmap.h"
 #include "platform/session_bus.h"
 #include "platform/session_end.h"
+#include "platform/window_system_choice.h"
 #include "ui/fitting_scale.h"
 #include "ui/qt_help_viewer.h"
 #include "ui/lean_style.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     using namespace duzuverezur;
     UseOnlyARunningSessionBus();
+    ChooseWindowSystem(argc, argv);
     // The desktop's scale as it is, fractions included (Xft.dpi 144 is 1.5): rounded, 1.5 would
     // become 2 and the font resolution 72 dpi to make up for it, and a scale that does not fit
     // would then take the text below its size at 100 %. The pictures are drawn for the device
