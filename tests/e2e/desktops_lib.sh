@@ -84,19 +84,8 @@ desktop_wait_wayland() {
     desktop_settle "$name"
 }
 
-# The compositor's first frames come one by one: wait until its output stays the same for half
-# a second.
-desktop_settle() {
-    sleep 1
-    shot settling-a
-    for _ in $(seq 40); do
-        sleep 0.5
-        shot settling-b
-        [[ $(compare -metric AE "$E2E_TMP/settling-a.png" "$E2E_TMP/settling-b.png" null: 2>&1 || true) == 0 ]] && return
-        mv "$E2E_TMP/settling-b.png" "$E2E_TMP/settling-a.png"
-    done
-    e2e_fail "the output of $1 never settled"
-}
+# The compositor's first frames come one by one: wait until its output stays the same.
+desktop_settle() { wait_output_settles "$1" 40; }
 
 # The output's size is OUTPUT_W x OUTPUT_H, as for weston.
 start_mutter_wayland() {

@@ -31,17 +31,22 @@ start_weston() {
         (( i % 10 )) || { echo "weston's window is not mapped yet: asking again" >&2; xdotool windowmap "$WESTON_WIN"; }
         sleep 0.1
     done
-    # Its panel and background are drawn by clients of its own: wait until the output stays
-    # the same for half a second.
+    # Its panel and background are drawn by clients of its own.
+    wait_output_settles weston 20
+}
+
+# wait_output_settles NAME TRIES: waits until the compositor's output stays the same for half a
+# second, looking at most TRIES times.
+wait_output_settles() {
     sleep 1
     shot settling-a
-    for _ in $(seq 20); do
+    for _ in $(seq "$2"); do
         sleep 0.5
         shot settling-b
         [[ $(compare -metric AE "$E2E_TMP/settling-a.png" "$E2E_TMP/settling-b.png" null: 2>&1 || true) == 0 ]] && return
         mv "$E2E_TMP/settling-b.png" "$E2E_TMP/settling-a.png"
     done
-    e2e_fail "weston's output never settled"
+    e2e_fail "the output of $1 never settled"
 }
 
 start_game_on_wayland() {
