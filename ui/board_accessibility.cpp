@@ -148,13 +148,6 @@ QAccessibleInterface* BoardInterfaces(const QString&, QObject* object) {
     return nullptr;
 }
 
-void AnnounceNameChange(const QWidget& board, const QString& pictureName) {
-    if (auto* picture = board.findChild<Picture*>(pictureName, Qt::FindDirectChildrenOnly)) {
-        QAccessibleEvent event(picture, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
 }  // namespace
 
 void InstallBoardAccessibility() {
@@ -164,28 +157,9 @@ void InstallBoardAccessibility() {
     }();
 }
 
-void AnnounceMovedPictures(const QWidget& board, const MoveResult& result) {
-    for (const SlotCode code : result.ChangedSlots) {
-        AnnounceNameChange(board, SlotObjectName(code));
-    }
-    if (result.ChangedSwivel != 0) {
-        AnnounceNameChange(board, SwivelObjectName(result.ChangedSwivel));
-    }
-}
-
-void AnnounceWholeBoard(const QWidget& board) {
-    for (int r = 1; r <= BoardSize; ++r) {
-        for (int c = 1; c <= BoardSize; ++c) {
-            for (int s = 1; s <= 4; ++s) {
-                AnnounceNameChange(board, SlotObjectName(MakeSlotCode(r, c, s)));
-            }
-        }
-    }
-    for (int r = 1; r <= SwivelRows; ++r) {
-        for (int c = 1; c <= SwivelRows; ++c) {
-            AnnounceNameChange(board, SwivelObjectName(MakeSwivelCode(r, c)));
-        }
-    }
+void AnnounceNameChange(Picture& picture) {
+    QAccessibleEvent event(&picture, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace duzuverezur

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/moves.h"
-
-class QWidget;
+#include "engine/board.h"
 
 namespace duzuverezur {
 
@@ -13,9 +11,9 @@ namespace duzuverezur {
 // Installed once, before the main window is built.
 void InstallBoardAccessibility();
 
-// Tell screen readers that the board pictures (direct children of `board`, found by their names)
-// now have other names: those a move changed, or after a deal all of them.
-void AnnounceMovedPictures(const QWidget& board, const MoveResult& result);
-void AnnounceWholeBoard(const QWidget& board);
+class Picture;
+
+// Tells screen readers that a board picture now has another name: the board changed under it.
+void AnnounceNameChange(Picture& picture);
 
 }  // namespace duzuverezur

@@ -57,11 +57,14 @@ void MainWindow::ShowMove(const MoveResult& result) {
     }
     if (result.ChangedSwivel != 0) {
         const auto swivel = DecodeSwivel(result.ChangedSwivel);
-        SwivelPicture(result.ChangedSwivel)
-            .assign(DiagonalPicture(game_.board().Diagonals[swivel->row][swivel->column]));
+        Picture& picture = SwivelPicture(result.ChangedSwivel);
+        picture.assign(DiagonalPicture(game_.board().Diagonals[swivel->row][swivel->column]));
+        AnnounceNameChange(picture);
+    }
+    for (const SlotCode code : changed) {
+        AnnounceNameChange(SlotPicture(code));
     }
     RefreshMarks();
-    AnnounceMovedPictures(*client_, result);
 }
 
 void MainWindow::TradePictures(Picture& a, Picture& b) {
@@ -75,17 +78,20 @@ void MainWindow::ShowBoard() {
     for (int r = 1; r <= BoardSize; ++r) {
         for (int c = 1; c <= BoardSize; ++c) {
             for (int s = 1; s <= 4; ++s) {
-                SlotPicture(MakeSlotCode(r, c, s)).assign(SymbolPicture(board.Symbols[r][c][s]));
+                Picture& picture = SlotPicture(MakeSlotCode(r, c, s));
+                picture.assign(SymbolPicture(board.Symbols[r][c][s]));
+                AnnounceNameChange(picture);
             }
         }
     }
     for (int r = 1; r <= SwivelRows; ++r) {
         for (int c = 1; c <= SwivelRows; ++c) {
-            SwivelPicture(MakeSwivelCode(r, c)).assign(DiagonalPicture(board.Diagonals[r][c]));
+            Picture& picture = SwivelPicture(MakeSwivelCode(r, c));
+            picture.assign(DiagonalPicture(board.Diagonals[r][c]));
+            AnnounceNameChange(picture);
         }
     }
     RefreshMarks();
-    AnnounceWholeBoard(*client_);
 }
 
 Picture& MainWindow::SlotPicture(SlotCode code) const {
