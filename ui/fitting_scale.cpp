@@ -1,5 +1,6 @@
 #include "ui/fitting_scale.h"
 
+#include <QFont>
 #include <QScreen>
 
 #include <cmath>
@@ -8,24 +9,41 @@ namespace duzuverezur {
 
 namespace {
 
-bool Fits(QSize screenPixels, qreal scale, QSize window) {
-    return window.width() * scale <= screenPixels.width() && window.height() * scale <= screenPixels.height();
+qreal textEnlargement = 1;
+
+bool Fits(QSize screenPixels, qreal scale, qreal desktopScale, QSize window) {
+    return window.width() * scale <= screenPixels.width() &&
+           (window.height() - MenuBarHeight) * scale + MenuBarHeight * desktopScale <= screenPixels.height();
+}
+
+// The application's font, `factor` times larger; on a desktop that gives none in points, its
+// size in pixels is.
+void EnlargeApplicationFont(qreal factor) {
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * factor);
+    } else {
+        font.setPixelSize(static_cast<int>(std::ceil(font.pixelSize() * factor)));
+    }
+    QApplication::setFont(font);
 }
 
 }  // namespace
 
 qreal FittingScale(QSize screenPixels, qreal scale, QSize window) {
-    if (Fits(screenPixels, scale, window)) {
+    if (Fits(screenPixels, scale, scale, window)) {
         return scale;
     }
     // Counted in whole steps, so that no rounding error creeps into the scales tried.
     for (int steps = static_cast<int>(std::ceil(scale / ScaleStep)) - 1; steps * ScaleStep > 1; --steps) {
-        if (Fits(screenPixels, steps * ScaleStep, window)) {
+        if (Fits(screenPixels, steps * ScaleStep, scale, window)) {
             return steps * ScaleStep;
         }
     }
     return 1;
 }
+
+qreal TextEnlargement() { return textEnlargement; }
 
 std::unique_ptr<QApplication> CreateApplicationThatFits(int& argc, char** argv) {
     auto app = std::make_unique<QApplication>(argc, argv);
@@ -45,7 +63,10 @@ std::unique_ptr<QApplication> CreateApplicationThatFits(int& argc, char** argv) 
     const double newFactor = (set && factor > 0 ? factor : 1.0) * fitting / scale;
     app.reset();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(newFactor, 'g', 6));
-    return std::make_unique<QApplication>(argc, argv);
+    app = std::make_unique<QApplication>(argc, argv);
+    textEnlargement = scale / fitting;
+    EnlargeApplicationFont(textEnlargement);
+    return app;
 }
 
 }  // namespace duzuverezur

@@ -5,8 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cmath>
+
 #include "highscore/highscore_dialog.h"
 #include "platform/error_box.h"
+#include "platform/fonts.h"
+#include "ui/fitting_scale.h"
 #include "ui/info_dialog.h"
 #include "ui/sound_output.h"
 #include "ui/main_window.h"
@@ -43,6 +47,8 @@ void MainWindow::CreateMenu() {
     menus->setObjectName(QStringLiteral("MainMenu1"));
     // The menu bar stays inside the window on every desktop, above the 600 × 450 picture.
     menus->setNativeMenuBar(false);
+    // The window's font, as large as the desktop's text where the window is shown smaller.
+    menus->setFont(MsSansSerif(static_cast<int>(std::ceil(11 * TextEnlargement()))));
 
     QMenu* gameMenu = Submenu(menus, "Spiel1", "&Spiel");
     menus->addMenu(gameMenu);

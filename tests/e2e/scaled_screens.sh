@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # With a scale factor set for a larger screen, the game comes down to the largest quarter step at
 # which its windows fit, so that the information dialog's OK button can be reached; where the
-# windows fit, the scale stays as set.
+# windows fit, the scale stays as set. The menu bar's text keeps the size it has at the scale set.
 source "$(dirname "$0")/lib.sh"
 
 # expect_on_screen WINDOW WHAT: the window's own area lies wholly on the screen.
@@ -22,6 +22,11 @@ expect_scale() {
     e2e_snap "scale-2-on-$screen"
     expect_on_screen "$MAIN" "the main window"
     e2e_expect_eq "the main window's width at $screen" "$GEO_W" $((600 * percent / 100))
+    # Above the 600 × 450 scene, the menu bar: 18 pixels at scale 1, 36 at 2. Shown smaller, its
+    # margins shrink with the window but its text does not.
+    local menu_bar=$((GEO_H - 450 * percent / 100))
+    ((menu_bar * 10 >= 36 * 9)) ||
+        e2e_fail "the menu bar is $menu_bar pixels tall at $percent %: its text is smaller than at the scale set"
     expect_on_screen "$INFO" "the information dialog"
     e2e_expect_eq "the information dialog's width at $screen" "$GEO_W" $((400 * percent / 100))
     xdotool mousemove --window "$INFO" $((196 * percent / 100)) $((424 * percent / 100)) click 1
@@ -29,7 +34,7 @@ expect_scale() {
     e2e_end_session
 }
 
-expect_scale 1024x768 150
+expect_scale 1024x768 125
 expect_scale 1600x1200 200
 
 e2e_log "passed"

@@ -56,8 +56,9 @@ TEST(FittingScale, IsTheScaleInForceWhereTheWindowsFitElseTheLargestQuarterStepB
         {{1366, 768}, 4.0 / 3, 4.0 / 3},
         {{3840, 2160}, 3, 3},
         {{1600, 1200}, 2, 2},
-        // Else the largest quarter step below at which they fit, also where the scale is no step.
-        {{1024, 768}, 2, 1.5},
+        // Else the largest quarter step below at which they fit, also where the scale is no step,
+        // with the menu bar's text still at the desktop's scale (1.5 would fit without).
+        {{1024, 768}, 2, 1.25},
         {{1024, 768}, 1.75, 1.5},
         {{1366, 720}, 1.5, 1.25},
         {{2000, 1500}, 3, 2.75},
