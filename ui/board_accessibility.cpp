@@ -7,15 +7,13 @@
 #include <utility>
 
 #include "platform/picture.h"
+#include "ui/board_layout.h"
 #include "ui/board_names.h"
 #include "ui/main_window.h"
 
 namespace duzuverezur {
 
 namespace {
-
-QString SlotObjectName(SlotCode code) { return QStringLiteral("i%1").arg(code); }
-QString SwivelObjectName(SwivelCode code) { return QStringLiteral("d%1").arg(code); }
 
 // The two actions of a board picture, in German as the player reads them.
 struct PictureActions {
@@ -137,11 +135,11 @@ QAccessibleInterface* BoardInterfaces(const QString&, QObject* object) {
         return nullptr;
     }
     const int tag = picture->tag();
-    if (const auto slot = DecodeSlot(tag); slot && picture->objectName() == SlotObjectName(tag)) {
+    if (const auto slot = DecodeSlot(tag); slot && picture->objectName() == layout::SlotObjectName(tag)) {
         return new BoardPictureInterface(picture, SlotActions,
                                          [slot = *slot](const Board& board) { return SlotName(board, slot); });
     }
-    if (const auto swivel = DecodeSwivel(tag); swivel && picture->objectName() == SwivelObjectName(tag)) {
+    if (const auto swivel = DecodeSwivel(tag); swivel && picture->objectName() == layout::SwivelObjectName(tag)) {
         return new BoardPictureInterface(picture, SwivelActions,
                                          [swivel = *swivel](const Board& board) { return SwivelName(board, swivel); });
     }

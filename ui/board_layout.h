@@ -2,6 +2,7 @@
 
 #include <QPolygonF>
 #include <QRect>
+#include <QString>
 
 #include "engine/board.h"
 
@@ -38,6 +39,10 @@ inline QPolygonF SlotTriangle(SlotPosition p) {
     const QPointF corners[] = {cell.topLeft(), cell.topRight(), cell.bottomRight(), cell.bottomLeft()};
     return QPolygonF({corners[p.side - 1], corners[p.side % 4], cell.center()});
 }
+
+// The object names of a slot's and a swivel's pictures, by which layouts and tests find them.
+inline QString SlotObjectName(SlotCode code) { return QStringLiteral("i%1").arg(code); }
+inline QString SwivelObjectName(SwivelCode code) { return QStringLiteral("d%1").arg(code); }
 
 inline QRect SwivelRect(SwivelPosition p) { return {95 + 100 * (p.column - 1), 100 + 100 * (p.row - 1), 50, 50}; }
 

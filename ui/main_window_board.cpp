@@ -4,6 +4,7 @@
 #include "platform/error_box.h"
 #include "ui/board_marks.h"
 #include "ui/board_accessibility.h"
+#include "ui/board_layout.h"
 #include "ui/main_window.h"
 
 namespace duzuverezur {
@@ -95,11 +96,11 @@ void MainWindow::ShowBoard() {
 }
 
 Picture& MainWindow::SlotPicture(SlotCode code) const {
-    return *client_->findChild<Picture*>(QStringLiteral("i%1").arg(code), Qt::FindDirectChildrenOnly);
+    return *client_->findChild<Picture*>(layout::SlotObjectName(code), Qt::FindDirectChildrenOnly);
 }
 
 Picture& MainWindow::SwivelPicture(SwivelCode code) const {
-    return *client_->findChild<Picture*>(QStringLiteral("d%1").arg(code), Qt::FindDirectChildrenOnly);
+    return *client_->findChild<Picture*>(layout::SwivelObjectName(code), Qt::FindDirectChildrenOnly);
 }
 
 const Picture& MainWindow::SymbolPicture(std::int32_t symbol) const {

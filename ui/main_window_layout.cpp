@@ -88,7 +88,7 @@ void MainWindow::CreateBoardPictures() {
         for (int c = 1; c <= BoardSize; ++c) {
             for (int s = 1; s <= 4; ++s) {
                 const SlotCode code = MakeSlotCode(r, c, s);
-                auto* picture = new Picture(client_, QStringLiteral("i%1").arg(code), code);
+                auto* picture = new Picture(client_, layout::SlotObjectName(code), code);
                 client_->place(*picture, layout::SlotRect({r, c, s}));
                 picture->setTransparent(true);
                 picture->setMouseTracking(true);
@@ -101,7 +101,7 @@ void MainWindow::CreateBoardPictures() {
     for (int r = 1; r <= SwivelRows; ++r) {
         for (int c = 1; c <= SwivelRows; ++c) {
             const SwivelCode code = MakeSwivelCode(r, c);
-            auto* picture = new Picture(client_, QStringLiteral("d%1").arg(code), code);
+            auto* picture = new Picture(client_, layout::SwivelObjectName(code), code);
             client_->place(*picture, layout::SwivelRect({r, c}));
             picture->setTransparent(true);
             picture->setMouseTracking(true);
