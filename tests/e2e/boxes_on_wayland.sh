@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# On a Wayland desktop (E2E_COMPOSITOR: weston, mutter, gnome-shell or kwin, nested in Xvfb):
+# On a Wayland desktop (E2E_COMPOSITOR: weston, mutter, gnome-shell, kwin or sway, nested in Xvfb):
 # a modal dialog that the desktop minimises comes back once the main window is clicked; after a
 # click on the blocked main window, Escape, an access key and Return answer the open box; and
 # once a box has closed, F2, Ctrl+Q and F1 reach the main window at once.
@@ -105,12 +105,15 @@ minimise_info() {
 }
 
 E2E_COMPOSITOR=${E2E_COMPOSITOR:-weston}
+# sway's output must be the X server's only window.
+[[ $E2E_COMPOSITOR == sway ]] && E2E_WINDOW_MANAGER=none
 e2e_start_session 1280x1024
 case $E2E_COMPOSITOR in
     weston) start_weston ;;
     mutter) start_mutter_wayland ;;
     gnome-shell) start_gnome_shell_wayland ;;
     kwin) start_kwin_wayland ;;
+    sway) start_sway ;;
     *) e2e_fail "no such compositor: $E2E_COMPOSITOR" ;;
 esac
 
@@ -128,7 +131,8 @@ find_ok first
 main_box first
 e2e_log "the main window within ${MW}x${MH}+${MX}+${MY}, OK at $OK_X,$OK_Y"
 
-if [[ $E2E_COMPOSITOR != weston ]]; then
+# weston and sway offer no way to minimise a window.
+if [[ $E2E_COMPOSITOR != weston && $E2E_COMPOSITOR != sway ]]; then
     e2e_log "the desktop minimises the information dialog; a click on the main window brings it back"
     left=$(grep -c 'wl_keyboard@[0-9]*\.leave(' "$E2E_TMP/game.log" || true)
     minimise_info

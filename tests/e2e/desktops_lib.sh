@@ -13,6 +13,7 @@
 #   start_mutter_wayland       mutter as a nested Wayland compositor
 #   start_gnome_shell_wayland  GNOME Shell as a nested Wayland compositor
 #   start_kwin_wayland         KWin as a nested Wayland compositor
+#   start_sway                 sway, a tiling Wayland compositor, as a user of its own
 #       each sets WL_RUNTIME, WL_SOCKET (for weston_lib.sh's start_game_on_wayland) and
 #       WESTON_WIN, the compositor's window on the X server, whose content is its output
 #   start_kwin_x11             KWin as the X server's window manager, with Breeze's frames
@@ -127,6 +128,53 @@ start_kwin_wayland() {
     E2E_SESSION_PIDS+=($!)
     desktop_wait_wayland "KWin (Wayland)" "$!" "$E2E_TMP/kwin_wayland.log" "KDE Wayland Compositor"
     PANEL_H=0
+}
+
+# sway as a user of its own (it refuses to run as root), with a runtime directory of that user.
+start_sway() {
+    desktop_require sway sway
+    desktop_require setpriv util-linux
+    local uid=60100
+    while getent passwd "$uid" >/dev/null || getent group "$uid" >/dev/null; do
+        ((uid++ < 60999)) || e2e_fail "no free user id for sway"
+    done
+    chmod 711 "$E2E_TMP"  # the user passes through to its own directories only
+    WL_RUNTIME=$(mktemp -d "$E2E_TMP/sway-runtime.XXXXXX")
+    local home ready
+    home=$(mktemp -d "$E2E_TMP/sway-home.XXXXXX")
+    ready=$home/ready
+    printf 'output * resolution %sx%s\nxwayland disable\nexec touch %s\n' "$OUTPUT_W" "$OUTPUT_H" "$ready" >"$home/config"
+    chown "$uid:$uid" "$WL_RUNTIME" "$home"
+    chmod 700 "$WL_RUNTIME"
+    setpriv --reuid="$uid" --regid="$uid" --clear-groups env -i HOME="$home" DISPLAY="$DISPLAY" \
+        XDG_RUNTIME_DIR="$WL_RUNTIME" WLR_BACKENDS=x11 WLR_RENDERER=pixman sway -c "$home/config" \
+        >"$E2E_TMP/sway.log" 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    for _ in $(seq 600); do
+        [[ -e $ready ]] && break
+        kill -0 "${E2E_SESSION_PIDS[-1]}" 2>/dev/null || { tail -n 20 "$E2E_TMP/sway.log" >&2; e2e_fail "sway ended at its start"; }
+        sleep 0.05
+    done
+    [[ -e $ready ]] || e2e_fail "sway did not start within 30 s"
+    WL_SOCKET=$(cd "$WL_RUNTIME" && ls wayland-* | grep -v lock | head -1)
+    [[ -n $WL_SOCKET ]] || e2e_fail "sway opened no Wayland socket"
+    # Its output is the only window on the X server; it is ready once it is shown.
+    local win=
+    for _ in $(seq 600); do
+        win=$(xwininfo -root -children | awk '/^ +0x/ {print $1; exit}')
+        # at the size the configuration gives its output (it may show at another first)
+        [[ -n $win ]] && xwininfo -id "$win" | grep -q 'Map State: IsViewable' &&
+            xwininfo -id "$win" | grep -q "Width: $OUTPUT_W\$" && break
+        win=
+        sleep 0.05
+    done
+    [[ -n $win ]] || e2e_fail "sway's window did not show on the X server at ${OUTPUT_W} wide"
+    WESTON_WIN=$((win))
+    # Its window has a visual that a read of the window itself refuses: its output is read off
+    # the root window, where the window lies at the top left.
+    SHOT_FROM_ROOT=1
+    PANEL_H=0  # no bar
+    desktop_settle sway
 }
 
 # KWin takes over the session's X server (started with E2E_WINDOW_MANAGER=none); it is ready
