@@ -17,8 +17,8 @@ bool CompositorTakesPositions();
 QMargins CompositorFrameAllowance();
 
 // Asks such a desktop to put the top left of `window`'s frame at `frameTopLeft`, in the
-// desktop's coordinates as Qt reports its screens, when the window is next shown (or now, if
-// it is shown and not yet drawn). False where the desktop offers no such request.
+// desktop's coordinates as Qt reports its screens; asked before the window is first drawn, the
+// desktop places it there and nowhere else. False where the desktop offers no such request.
 bool AskCompositorForPosition(QWidget& window, QPoint frameTopLeft);
 
 }  // namespace duzuverezur
