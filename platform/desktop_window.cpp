@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/compositor_position.h"
 #include "platform/dialog_owner.h"
 #include "platform/modal_recall.h"
 #include "platform/x11_frame.h"
@@ -57,8 +58,8 @@ bool Framed(const QWidget& window) { return window.frameGeometry() != window.geo
 
 // The margins of the window's frame: those the window manager announced last (it may announce
 // them anew once it has seen the window's fixed size), else those Qt finds round the window,
-// else `known` where they are known already, else those of a framed window already on the
-// screen, the best guess.
+// else `known` where they are known already, else the title bar of a Wayland desktop that takes
+// positions, else those of a framed window already on the screen, the best guess.
 QMargins ExpectedFrameMargins(QWidget& window, const std::optional<QMargins>& known = std::nullopt) {
     if (const auto announced = AnnouncedFrameExtents(window)) {
         return *announced;
@@ -68,6 +69,9 @@ QMargins ExpectedFrameMargins(QWidget& window, const std::optional<QMargins>& kn
     }
     if (known) {
         return *known;
+    }
+    if (const QMargins allowance = CompositorFrameAllowance(); !allowance.isNull()) {
+        return allowance;
     }
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other != &window && other->isVisible() && Framed(*other)) {
@@ -152,6 +156,12 @@ private:
             shownSize_ = window_.size();
             margins_ = ExpectedFrameMargins(window_);
             Place(margins_);
+            // A Wayland desktop that takes positions from its clients is asked for the same
+            // place; dialogs it puts over the main window by itself, as the others do.
+            if (!requests_.dialog) {
+                AskCompositorForPosition(window_,
+                                         window_.geometry().topLeft() - QPoint(margins_.left(), margins_.top()));
+            }
         }
         QTimer::singleShot(0, this, [this] { Mapped(); });
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/compositor_position.h"
 #include "platform/desktop_window.h"
 
 namespace duzuverezur {
@@ -43,33 +44,42 @@ const QScreen* ScreenOf(const QWidget* owner) {
     return owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
 }
 
-// The margins of the frame round `window`, where the window manager has drawn one.
+// The margins of the frame round `window`, where the window manager has drawn one, else the
+// frame a Wayland desktop that takes positions draws unseen.
 QMargins FrameMargins(const QWidget& window) {
     const QRect inner = window.geometry();
     const QRect outer = window.frameGeometry();
+    if (inner == outer) {
+        return CompositorFrameAllowance();
+    }
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
 }
+
+QRect OuterFrame(const QWidget& window) { return window.geometry().marginsAdded(FrameMargins(window)); }
 
 }  // namespace
 
 void PlaceHelpWindow(QWidget& help, const QWidget& owner) {
     // Sized before it shows, with the main window's frame for the one it will get. A desktop that
     // places windows itself (Wayland) tells no client where its windows are: there the help is
-    // only kept within the screen.
-    const bool placedByDesktop = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // only kept within the screen, unless the desktop takes the positions of both windows from
+    // the game (KDE's). That one tells no client either where the player has moved a window
+    // since: the help goes beside where the main window was put.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool placedByDesktop = wayland && !CompositorTakesPositions();
     if (const QScreen* screen = ScreenOf(&owner)) {
         const QMargins margins = FrameMargins(owner);
         const QSize frame = help.size().grownBy(margins);
         const QRect available = screen->availableGeometry();
         const QSize fitting = placedByDesktop ? frame.boundedTo(available.size())
-                                              : HelpWindowFrame(owner.frameGeometry(), frame, available).size();
+                                              : HelpWindowFrame(OuterFrame(owner), frame, available).size();
         help.resize(fitting.shrunkBy(margins));
     }
     // A Wayland compositor puts a window that belongs to another over that one (sway floats it
     // there, KWin centres it): the help is a window of its own, which a tiling compositor lays
     // beside the main window.
-    if (placedByDesktop) {
+    if (wayland) {
         help.winId();
         help.windowHandle()->setTransientParent(nullptr);
     }
@@ -79,7 +89,7 @@ void PlaceHelpWindow(QWidget& help, const QWidget& owner) {
         if (!owner || !screen) {
             return frame.topLeft();
         }
-        return HelpWindowFrame(owner->frameGeometry(), frame.size(), screen->availableGeometry()).topLeft();
+        return HelpWindowFrame(OuterFrame(*owner), frame.size(), screen->availableGeometry()).topLeft();
     });
 }
 

@@ -28,11 +28,7 @@ done
 expect_running "the tile"
 
 # main_width: the width sway last gave the main window.
-main_width() {
-    local id
-    id=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Duzuverezur V1\.0")' "$E2E_TMP/game.log" | tail -1 | grep -o '@[0-9]*')
-    grep -o "xdg_toplevel$id\.configure([0-9]*" "$E2E_TMP/game.log" | tail -1 | grep -o '[0-9]*$'
-}
+main_width() { configured "Duzuverezur V1.0" | cut -d ' ' -f 1; }
 e2e_log "F1: the help window gets a tile beside the main window's"
 (($(main_width) > OUTPUT_W - 10)) || e2e_fail "the main window is $(main_width) wide before F1"
 xdotool key F1

@@ -88,6 +88,16 @@ stir() {
     park
 }
 
+# configured TITLE: "WIDTH HEIGHT", the size the compositor last gave the game's window of that
+# title (its newest one), as the protocol log tells; "0 0" where it has left the size to the game.
+configured() {
+    local id size=
+    id=$(grep -o "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$E2E_TMP/game.log" | tail -1 | grep -o '@[0-9]*' || true)
+    [[ -n $id ]] && size=$(grep -o "xdg_toplevel$id\.configure([0-9]*, [0-9]*" "$E2E_TMP/game.log" | tail -1 |
+        grep -o '[0-9]*, [0-9]*$' | tr -d , || true)
+    echo "${size:-0 0}"
+}
+
 # The number of times the game has given a window this title.
 titled() { grep -c "set_title(\"$1\")" "$E2E_TMP/game.log" || true; }
 
