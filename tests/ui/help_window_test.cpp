@@ -14,6 +14,7 @@
 #include <ostream>
 #include <string>
 
+#include "ui/help_placement.h"
 #include "ui/qt_help_viewer.h"
 
 namespace duzuverezur {
@@ -89,6 +90,20 @@ TEST_P(HelpLineBreaks, FallOnlyBetweenWords) {
     ASSERT_GT(lines, document.blockCount() / 2) << "the page is not laid out";
     EXPECT_TRUE(broken.isEmpty()) << "words broken at a width of " << document.textWidth() << ": "
                                   << broken.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Narrowed to the room beside the main window, down to the narrowest it is made, the page
+// still fits the window's width: its tables and pictures reflow, and nothing needs scrolling
+// sideways.
+TEST_F(HelpWindowTest, NarrowedAsFarAsItIsMadeThePageReflowsWithoutScrollingSideways) {
+    QWidget& window = *viewer.window();
+    QTextBrowser& page = *viewer.page();
+    for (int width = window.width(); width >= HelpWindowNarrowest; width -= 16) {
+        window.resize(width, window.height());
+        page.document()->documentLayout()->documentSize();  // lays the whole page out
+        QApplication::processEvents();
+        EXPECT_EQ(page.horizontalScrollBar()->maximum(), 0) << "at a width of " << width;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, HelpLineBreaks, ::testing::Values(FontCase{"OwnFont", 1}, FontCase{"TwiceTheFont", 2}),
