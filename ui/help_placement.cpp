@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/desktop_window.h"
+#include "platform/x11_frame.h"
 
 namespace duzuverezur {
 
@@ -43,8 +44,12 @@ const QScreen* ScreenOf(const QWidget* owner) {
     return owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
 }
 
-// The margins of the frame round `window`, where the window manager has drawn one.
+// The margins of the frame round `window`: those the window manager announced (rounded up to
+// whole pixels, where Qt's own lose their fractions at a fractional scale), else those it has drawn.
 QMargins FrameMargins(const QWidget& window) {
+    if (const auto announced = AnnouncedFrameExtents(window)) {
+        return *announced;
+    }
     const QRect inner = window.geometry();
     const QRect outer = window.frameGeometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),

@@ -6,7 +6,7 @@
 # window, and then answers its keys; after a click on the blocked main window, Escape, Return
 # and an access key answer the open box, and once it has closed F2 and F1 reach the main window
 # at once, three times running; the help window opens beside the main window and on the screen;
-# and Xft.dpi 144 shows the game at 1.5.
+# and Xft.dpi 144 shows the game at 1.5, the help window still on the screen.
 # Some window managers (KWin) keep the main window active after such a click: the keys reach the
 # box through the toolkit, not through the X server's focus.
 source "$(dirname "$0")/lib.sh"
@@ -106,6 +106,18 @@ minimise_and_recall() {
     player_pause
 }
 
+# expect_help_beside WHERE: once both have come to rest, the help window's frame (FRAME_L, FRAME_T,
+# FRAME_R, FRAME_B) lies right of the main window's (MAIN_R, MAIN_T) and wholly on the screen.
+expect_help_beside() {
+    e2e_settled_frame "$MAIN"
+    MAIN_R=$FRAME_R MAIN_T=$FRAME_T
+    e2e_settled_frame "$HELP"
+    e2e_snap "help-$1"
+    ((FRAME_L > MAIN_R)) || e2e_fail "$1 the help window's frame starts at $FRAME_L, over the main window's (up to $MAIN_R)"
+    ((FRAME_L >= 0 && FRAME_T >= 0 && FRAME_R < SCREEN_W && FRAME_B < SCREEN_H)) ||
+        e2e_fail "$1 the help window's frame ($FRAME_L,$FRAME_T to $FRAME_R,$FRAME_B) runs off the screen"
+}
+
 E2E_DESKTOP=${E2E_DESKTOP:-kwin-x11}
 E2E_WINDOW_MANAGER=none
 e2e_start_session ${SCREEN_W}x$SCREEN_H
@@ -168,13 +180,8 @@ e2e_wait_window '^Duzuverezur – Hilfe$' 10
 HELP=$E2E_WIN
 
 e2e_log "the help window opens beside the main window, on the screen"
-e2e_settled_frame "$MAIN"
-main_right=$FRAME_R main_top=$FRAME_T
-e2e_settled_frame "$HELP"
-e2e_snap help
-e2e_expect_eq "the help window's frame left and top" "$FRAME_L,$FRAME_T" "$((main_right + 1 + 8)),$main_top"
-((FRAME_R < SCREEN_W && FRAME_B < SCREEN_H)) ||
-    e2e_fail "the help window's frame ($FRAME_L,$FRAME_T to $FRAME_R,$FRAME_B) runs off the screen"
+expect_help_beside "at 1"
+e2e_expect_eq "the help window's frame left and top" "$FRAME_L,$FRAME_T" "$((MAIN_R + 1 + 8)),$MAIN_T"
 e2e_wait_active "$HELP"
 xdotool key Escape
 e2e_wait_no_window '^Duzuverezur – Hilfe$'
@@ -188,8 +195,13 @@ xdotool key Return
 e2e_wait_game_exit 5
 e2e_expect_eq "exit code after quitting" "$E2E_EXIT_CODE" 0
 
-e2e_log "Xft.dpi 144 shows the game at 1.5"
+e2e_log "Xft.dpi 144 shows the game at 1.5, and the help window beside the main window, on the screen"
 e2e_expect_desktop_scale 144 150 "under $E2E_DESKTOP"
+e2e_wait_active "$MAIN"
+xdotool key F1
+e2e_wait_window '^Duzuverezur – Hilfe$' 10
+HELP=$E2E_WIN
+expect_help_beside "at 1.5"
 
 e2e_end_session
 e2e_log "passed"
