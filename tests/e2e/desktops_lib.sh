@@ -137,20 +137,37 @@ start_kwin_wayland() {
 
 # desktop_wait_x11 NAME PID LOG: waits until the window manager started as PID has taken over the
 # X server: it has announced itself (_NET_SUPPORTING_WM_CHECK) and what it supports
-# (_NET_ACTIVE_WINDOW among it); skips when it ends before that.
+# (_NET_ACTIVE_WINDOW among it), and answers requests; skips when it ends before that.
 desktop_wait_x11() {
-    local name=$1 pid=$2 log=$3
+    local name=$1 pid=$2 log=$3 announced=false
     for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && return 0
-        if ! kill -0 "$pid" 2>/dev/null; then
-            tail -n 20 "$log" >&2
-            desktop_skip "$name ended at its start on this machine (its log above)"
-        fi
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && { announced=true; break; }
+        desktop_x11_running "$name" "$pid" "$log"
         sleep 0.05
     done
-    tail -n 20 "$log" >&2
-    e2e_fail "$name did not take over display $DISPLAY within 30 s"
+    $announced || { tail -n 20 "$log" >&2; e2e_fail "$name did not take over display $DISPLAY within 30 s"; }
+    # It announces itself before it has taken over the windows already there, and a window
+    # mapped meanwhile may be taken for one of those and never be given the keyboard (mutter,
+    # xfwm4). It has started once its event loop answers requests: to show the desktop, and to
+    # stop showing it.
+    local state
+    for state in 1 0; do
+        wmctrl -k "$( ((state)) && echo on || echo off)"
+        for _ in $(seq 600); do
+            xprop -root _NET_SHOWING_DESKTOP 2>/dev/null | grep -q "= $state\$" && continue 2
+            desktop_x11_running "$name" "$pid" "$log"
+            sleep 0.05
+        done
+        e2e_fail "$name did not answer a request to show the desktop within 30 s"
+    done
+}
+
+# desktop_x11_running NAME PID LOG: skips when the window manager has ended, still at its start.
+desktop_x11_running() {
+    kill -0 "$2" 2>/dev/null && return 0
+    tail -n 20 "$3" >&2
+    desktop_skip "$1 ended at its start on this machine (its log above)"
 }
 
 # KWin, with Breeze's frames.
