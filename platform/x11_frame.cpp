@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -175,7 +176,7 @@ void AskForFrameExtents(QWidget& window) {
     xcb_flush(connection);
 }
 
-std::optional<QMargins> AnnouncedFrameExtents(QWidget& window) {
+std::optional<QMargins> AnnouncedFrameExtents(const QWidget& window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) {
         return std::nullopt;
@@ -189,10 +190,10 @@ std::optional<QMargins> AnnouncedFrameExtents(QWidget& window) {
         return std::nullopt;
     }
     // The window manager counts the X server's pixels; the widget's geometry counts Qt's, fewer by
-    // the scale.
+    // the scale. A whole number of Qt's pixels stays whole, whatever the division's last digit.
     const qreal scale = window.devicePixelRatioF();
-    return QMargins(qRound(frame->left() / scale), qRound(frame->top() / scale), qRound(frame->right() / scale),
-                    qRound(frame->bottom() / scale));
+    const auto up = [scale](int pixels) { return static_cast<int>(std::ceil(pixels / scale - 1e-6)); };
+    return QMargins(up(frame->left()), up(frame->top()), up(frame->right()), up(frame->bottom()));
 }
 
 void SyncX11KeyboardFocus(QWidget& window) {

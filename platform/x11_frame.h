@@ -26,8 +26,9 @@ void AskForFrameExtents(QWidget& window);
 QObject* WatchFrameExtents(QWidget& window, std::function<void()> changed);
 
 // The frame the window manager has announced for the window (_NET_FRAME_EXTENTS), if it has, in
-// the widget's own pixels at the window's scale.
-std::optional<QMargins> AnnouncedFrameExtents(QWidget& window);
+// the widget's own pixels at the window's scale, rounded up: at a fractional scale a window
+// placed or sized to fit with its frame must not be a pixel too large.
+std::optional<QMargins> AnnouncedFrameExtents(const QWidget& window);
 
 // Asks an X11 window manager for the frame of a window of one size: a border and a title bar,
 // never a maximise box, and a minimise and a close box where the window's flags ask for them.

@@ -10,6 +10,7 @@
 
 #include "platform/compositor_position.h"
 #include "platform/desktop_window.h"
+#include "platform/x11_frame.h"
 
 namespace duzuverezur {
 
@@ -44,9 +45,13 @@ const QScreen* ScreenOf(const QWidget* owner) {
     return owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
 }
 
-// The margins of the frame round `window`, where the window manager has drawn one, else the
-// frame a Wayland desktop that takes positions draws unseen.
+// The margins of the frame round `window`: those the window manager announced (rounded up to
+// whole pixels, where Qt's own lose their fractions at a fractional scale), else those it has
+// drawn, else the frame a Wayland desktop that takes positions draws unseen.
 QMargins FrameMargins(const QWidget& window) {
+    if (const auto announced = AnnouncedFrameExtents(window)) {
+        return *announced;
+    }
     const QRect inner = window.geometry();
     const QRect outer = window.frameGeometry();
     if (inner == outer) {

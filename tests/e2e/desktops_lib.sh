@@ -16,8 +16,12 @@
 #   start_sway                 sway, a tiling Wayland compositor, as a user of its own
 #       each sets WL_RUNTIME, WL_SOCKET (for weston_lib.sh's start_game_on_wayland) and
 #       WESTON_WIN, the compositor's window on the X server, whose content is its output
+#   start_mutter_x11           mutter as the X server's window manager
+#   start_gnome_shell_x11      GNOME Shell as the X server's window manager, out of its overview
 #   start_kwin_x11             KWin as the X server's window manager, with Breeze's frames
-#       (start the session with E2E_WINDOW_MANAGER=none)
+#   start_xfwm4                Xfce's xfwm4 as the X server's window manager
+#       each for a session started with E2E_WINDOW_MANAGER=none, ready once it has announced
+#       itself on the root window
 
 E2E_SKIP_CODE=77
 
@@ -177,32 +181,106 @@ start_sway() {
     desktop_settle sway
 }
 
-# KWin takes over the session's X server (started with E2E_WINDOW_MANAGER=none); it is ready
-# once it has announced itself as the window manager.
+# --- The desktops' window managers on the session's X server (started with E2E_WINDOW_MANAGER=none)
+
+# desktop_wait_x11 NAME PID LOG: waits until the window manager started as PID has taken over the
+# X server: it has announced itself (_NET_SUPPORTING_WM_CHECK) and what it supports
+# (_NET_ACTIVE_WINDOW among it), and answers requests; skips when it ends before that.
+desktop_wait_x11() {
+    local name=$1 pid=$2 log=$3 announced=false
+    for _ in $(seq 600); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && { announced=true; break; }
+        desktop_x11_running "$name" "$pid" "$log"
+        sleep 0.05
+    done
+    $announced || { tail -n 20 "$log" >&2; e2e_fail "$name did not take over display $DISPLAY within 30 s"; }
+    # It announces itself before it has taken over the windows already there, and a window
+    # mapped meanwhile may be taken for one of those and never be given the keyboard (mutter,
+    # xfwm4). It has started once its event loop answers requests: to show the desktop, and to
+    # stop showing it.
+    local state
+    for state in 1 0; do
+        wmctrl -k "$( ((state)) && echo on || echo off)"
+        for _ in $(seq 600); do
+            xprop -root _NET_SHOWING_DESKTOP 2>/dev/null | grep -q "= $state\$" && continue 2
+            desktop_x11_running "$name" "$pid" "$log"
+            sleep 0.05
+        done
+        e2e_fail "$name did not answer a request to show the desktop within 30 s"
+    done
+}
+
+# desktop_x11_running NAME PID LOG: skips when the window manager has ended, still at its start.
+desktop_x11_running() {
+    kill -0 "$2" 2>/dev/null && return 0
+    tail -n 20 "$3" >&2
+    desktop_skip "$1 ended at its start on this machine (its log above)"
+}
+
+# KWin, with Breeze's frames.
 start_kwin_x11() {
     desktop_require kwin_x11 kwin-x11
     [[ -n $(find /usr/lib -path '*org.kde.kdecoration2/breezedecoration.so' -print -quit) ]] ||
         e2e_fail "Breeze's frames are not installed; script/bootstrap installs breeze"
     desktop_buses
-    local runtime pid
-    runtime=$(mktemp -d "$E2E_TMP/desktop-runtime.XXXXXX")
-    chmod 700 "$runtime"
-    XDG_RUNTIME_DIR=$runtime kwin_x11 --replace >"$E2E_TMP/kwin_x11.log" 2>&1 &
-    pid=$!
+    desktop_runtime
+    XDG_RUNTIME_DIR=$WL_RUNTIME kwin_x11 --replace >"$E2E_TMP/kwin_x11.log" 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    desktop_wait_x11 "KWin (X11)" "$!" "$E2E_TMP/kwin_x11.log"
+    # Its compositing and its effects come up a moment later.
+    sleep 1
+}
+
+start_mutter_x11() {
+    desktop_require mutter mutter
+    desktop_buses system
+    desktop_runtime
+    XDG_RUNTIME_DIR=$WL_RUNTIME mutter --x11 --replace >"$E2E_TMP/mutter.log" 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    desktop_wait_x11 "mutter (X11)" "$!" "$E2E_TMP/mutter.log"
+}
+
+start_gnome_shell_x11() {
+    desktop_require gnome-shell gnome-shell
+    desktop_buses system
+    desktop_runtime
+    XDG_RUNTIME_DIR=$WL_RUNTIME gnome-shell --x11 --replace >"$E2E_TMP/gnome-shell.log" 2>&1 &
+    local pid=$!
     E2E_SESSION_PIDS+=($pid)
-    for _ in $(seq 600); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && {
-            # Its compositing and its effects come up a moment later.
-            sleep 1
-            return 0
-        }
-        if ! kill -0 "$pid" 2>/dev/null; then
-            tail -n 20 "$E2E_TMP/kwin_x11.log" >&2
-            desktop_skip "KWin (X11) ended at its start on this machine (its log above)"
-        fi
-        sleep 0.05
+    desktop_wait_x11 "GNOME Shell (X11)" "$pid" "$E2E_TMP/gnome-shell.log"
+    # It starts in the overview; Escape leaves it for the desktop. The shell tells on its bus
+    # whether the overview shows, until its hiding has ended. An Escape while its start-up
+    # animation still runs is lost: it is pressed again then.
+    desktop_wait_overview "$pid" true 300 || e2e_fail "GNOME Shell (X11) never showed its overview"
+    for _ in $(seq 10); do
+        xdotool key Escape
+        desktop_wait_overview "$pid" false 20 && return 0
     done
-    tail -n 20 "$E2E_TMP/kwin_x11.log" >&2
-    e2e_fail "KWin (X11) did not take over display $DISPLAY within 30 s"
+    e2e_fail "GNOME Shell (X11) did not leave its overview on Escape"
+}
+
+# desktop_wait_overview PID true|false TRIES: waits for GNOME Shell's overview to show or to go,
+# looking TRIES times, once every 0.1 s; skips when the shell ends meanwhile, still at its start.
+desktop_wait_overview() {
+    for _ in $(seq "$3"); do
+        dbus-send --session --print-reply=literal --dest=org.gnome.Shell /org/gnome/Shell \
+            org.freedesktop.DBus.Properties.Get string:org.gnome.Shell string:OverviewActive 2>/dev/null |
+            grep -q "boolean $2" && return 0
+        if ! kill -0 "$1" 2>/dev/null; then
+            tail -n 20 "$E2E_TMP/gnome-shell.log" >&2
+            desktop_skip "GNOME Shell (X11) ended at its start on this machine (its log above)"
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+start_xfwm4() {
+    desktop_require xfwm4 xfwm4
+    desktop_buses
+    desktop_runtime
+    XDG_RUNTIME_DIR=$WL_RUNTIME xfwm4 --compositor=off >"$E2E_TMP/xfwm4.log" 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    desktop_wait_x11 xfwm4 "$!" "$E2E_TMP/xfwm4.log"
 }

@@ -5,16 +5,6 @@
 # Escape closes it.
 source "$(dirname "$0")/lib.sh"
 
-# frame WINDOW: sets FRAME_L, FRAME_T, FRAME_R, FRAME_B (inclusive) of the window's frame.
-frame() {
-    local left right top bottom
-    e2e_geometry "$1"
-    IFS=, read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')"
-    [[ -n $bottom ]] || e2e_fail "no frame extents on window $1"
-    FRAME_L=$((GEO_X - left)) FRAME_T=$((GEO_Y - top))
-    FRAME_R=$((GEO_X + GEO_W + right - 1)) FRAME_B=$((GEO_Y + GEO_H + bottom - 1))
-}
-
 open_help() {
     e2e_wait_active "$MAIN"
     xdotool key F1
@@ -22,31 +12,14 @@ open_help() {
     HELP=$E2E_WIN
 }
 
-# settled_frame WINDOW: frame WINDOW, once the window manager has framed it and it has stayed at
-# the same place for two readings in a row (a window manager may place a new window, or carry out
-# a move, some time after it shows).
-settled_frame() {
-    local last= now
-    for _ in $(seq 100); do
-        if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; then
-            frame "$1"
-            now="$FRAME_L,$FRAME_T,$FRAME_R,$FRAME_B"
-            [[ $now == "$last" ]] && return 0
-            last=$now
-        fi
-        sleep 0.1
-    done
-    e2e_fail "window $1 never came to rest"
-}
-
 e2e_log "a screen without room beside the main window: the help opens centred on it"
 e2e_start_session 1024x768
 e2e_start_and_wait_for_info
 e2e_close_info
 open_help
-settled_frame "$MAIN"
+e2e_settled_frame "$MAIN"
 main_mid_x=$((FRAME_L + FRAME_R)) main_mid_y=$((FRAME_T + FRAME_B))
-settled_frame "$HELP"
+e2e_settled_frame "$HELP"
 dx=$((FRAME_L + FRAME_R - main_mid_x)) dy=$((FRAME_T + FRAME_B - main_mid_y))
 ((dx * dx <= 4 && dy * dy <= 4)) || e2e_fail "the help window is $((dx / 2)), $((dy / 2)) pixels off the middle of the main window"
 e2e_snap centred
@@ -57,26 +30,26 @@ e2e_start_session 1920x1080
 e2e_start_and_wait_for_info
 e2e_close_info
 open_help
-settled_frame "$MAIN"
+e2e_settled_frame "$MAIN"
 main_right=$FRAME_R main_top=$FRAME_T
-settled_frame "$HELP"
+e2e_settled_frame "$HELP"
 e2e_expect_eq "the help window's frame left and top" "$FRAME_L,$FRAME_T" "$((main_right + 1 + 8)),$main_top"
 e2e_snap beside
 
 before="$FRAME_L,$FRAME_T"
 xdotool windowmove "$HELP" 30 40
 for _ in $(seq 100); do
-    frame "$HELP"
+    e2e_frame "$HELP"
     [[ "$FRAME_L,$FRAME_T" != "$before" ]] && break
     sleep 0.1
 done
-settled_frame "$HELP"
+e2e_settled_frame "$HELP"
 moved="$FRAME_L,$FRAME_T"
 [[ $moved != "$before" ]] || e2e_fail "the help window could not be moved"
 wmctrl -i -a "$MAIN"
 open_help
 e2e_wait_active "$HELP"
-settled_frame "$HELP"
+e2e_settled_frame "$HELP"
 e2e_expect_eq "the help window's place after the second F1" "$FRAME_L,$FRAME_T" "$moved"
 e2e_expect_eq "help windows open" "$(e2e_find_window '^Duzuverezur – Hilfe$' | wc -w)" 1
 
@@ -95,9 +68,9 @@ help_at_scale() {
     xdotool mousemove --window "$INFO" 245 530 click 1 mousemove 0 0
     e2e_wait_no_window '^Programminfo$'
     open_help
-    settled_frame "$MAIN"
+    e2e_settled_frame "$MAIN"
     MAIN_L=$FRAME_L MAIN_R=$FRAME_R
-    settled_frame "$HELP"
+    e2e_settled_frame "$HELP"
     ((FRAME_L >= 0 && FRAME_T >= 0 && FRAME_R < width && FRAME_B < height)) ||
         e2e_fail "the help window's frame ($FRAME_L,$FRAME_T to $FRAME_R,$FRAME_B) runs off the $1 screen"
 }

@@ -284,6 +284,34 @@ e2e_snap() {
     import -window root "$E2E_SCREENSHOTS/$(basename "$0" .sh)-$(printf %02d $E2E_STEP)-$1.png"
 }
 
+# e2e_frame WINDOW: sets FRAME_L, FRAME_T, FRAME_R, FRAME_B (inclusive) of the window's frame, as
+# the window manager announces it (_NET_FRAME_EXTENTS).
+e2e_frame() {
+    local left right top bottom
+    e2e_geometry "$1"
+    IFS=, read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')"
+    [[ -n $bottom ]] || e2e_fail "no frame extents on window $1"
+    FRAME_L=$((GEO_X - left)) FRAME_T=$((GEO_Y - top))
+    FRAME_R=$((GEO_X + GEO_W + right - 1)) FRAME_B=$((GEO_Y + GEO_H + bottom - 1))
+}
+
+# e2e_settled_frame WINDOW: e2e_frame WINDOW, once the window manager has framed it and it has
+# stayed at the same place for two readings in a row (a window manager may place a new window, or
+# carry out a move, some time after it shows).
+e2e_settled_frame() {
+    local last= now
+    for _ in $(seq 100); do
+        if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; then
+            e2e_frame "$1"
+            now="$FRAME_L,$FRAME_T,$FRAME_R,$FRAME_B"
+            [[ $now == "$last" ]] && return 0
+            last=$now
+        fi
+        sleep 0.1
+    done
+    e2e_fail "window $1 never came to rest"
+}
+
 e2e_expect_eq() {  # WHAT ACTUAL EXPECTED
     [[ $2 == "$3" ]] || e2e_fail "$1: expected \"$3\", got \"$2\""
 }
@@ -332,6 +360,25 @@ e2e_start_and_wait_for_info() {
     MAIN=$E2E_WIN
     e2e_wait_window '^Programminfo$'
     INFO=$E2E_WIN
+}
+
+# e2e_expect_desktop_scale DPI PERCENT WHERE: with the desktop's scale set as X11 desktops set it
+# (Xft.dpi DPI, on the session's running X server), the game shows its main window and the
+# information dialog at PERCENT per cent, and the dialog's OK button is reached at its scaled
+# place. The game is started here and ends with the dialog closed.
+e2e_expect_desktop_scale() {
+    local dpi=$1 percent=$2 where=$3
+    command -v xrdb >/dev/null || e2e_fail "'xrdb' is not installed; script/bootstrap installs it"
+    echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+    e2e_start_and_wait_for_info
+    e2e_snap "dpi-$dpi-${where// /-}"
+    e2e_geometry "$MAIN"
+    e2e_expect_eq "the main window's size at $dpi dpi $where" "${GEO_W}x${GEO_H}" \
+        "$((600 * percent / 100))x$((468 * percent / 100))"
+    e2e_geometry "$INFO"
+    e2e_expect_eq "the information dialog's width at $dpi dpi $where" "$GEO_W" $((400 * percent / 100))
+    xdotool mousemove --window "$INFO" $((196 * percent / 100)) $((424 * percent / 100)) click 1
+    e2e_wait_no_window '^Programminfo$'
 }
 
 # e2e_close_info: the information dialog's flat OK button, clicked with the mouse.

@@ -5,23 +5,11 @@
 # reached there at its scaled place.
 source "$(dirname "$0")/lib.sh"
 
-command -v xrdb >/dev/null || e2e_fail "'xrdb' is not installed; script/bootstrap installs it"
-
 # expect_desktop_scale SCREEN DPI PERCENT: at Xft.dpi DPI the windows show at PERCENT per cent.
 expect_desktop_scale() {
-    local screen=$1 dpi=$2 percent=$3
-    e2e_log "Xft.dpi $dpi on $screen: expecting $percent %"
-    e2e_start_session "$screen"
-    echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
-    e2e_start_and_wait_for_info
-    e2e_snap "dpi-$dpi-on-$screen"
-    e2e_geometry "$MAIN"
-    e2e_expect_eq "the main window's size at $dpi dpi on $screen" "${GEO_W}x${GEO_H}" \
-        "$((600 * percent / 100))x$((468 * percent / 100))"
-    e2e_geometry "$INFO"
-    e2e_expect_eq "the information dialog's width at $dpi dpi on $screen" "$GEO_W" $((400 * percent / 100))
-    xdotool mousemove --window "$INFO" $((196 * percent / 100)) $((424 * percent / 100)) click 1
-    e2e_wait_no_window '^Programminfo$'
+    e2e_log "Xft.dpi $2 on $1: expecting $3 %"
+    e2e_start_session "$1"
+    e2e_expect_desktop_scale "$2" "$3" "on $1"
     e2e_end_session
 }
 
