@@ -143,6 +143,7 @@ private:
         if (requests_.dialog) {
             BelongToOwner();
             WidenForCaption();
+            ClaimKeyboardOnceShown(window_);
         }
         // The native window exists now and is not yet mapped.
         if (QWindow* handle = window_.windowHandle(); handle && !handle->isExposed() && !onScreen_.isValid()) {

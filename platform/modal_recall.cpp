@@ -13,8 +13,8 @@ namespace duzuverezur {
 
 namespace {
 
-// How long a Wayland compositor may take to hand the keyboard to a box it has been asked to
-// activate before the box is shown anew instead. Slack for a busy machine, not a measure.
+// How long a Wayland compositor may take to hand the keyboard to a box it has shown or been asked
+// to activate before the box asks for it, or is shown anew. Slack for a busy machine, not a measure.
 constexpr int ActivationMilliseconds = 400;
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -103,6 +103,12 @@ void BringBackMinimisedModals() {
     qApp->installNativeEventFilter(filter);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, filter,
                      [](QWindow*) { QTimer::singleShot(0, qApp, &BringBackModal); });
+}
+
+void ClaimKeyboardOnceShown(QWidget& dialog) {
+    if (OnWayland()) {
+        QTimer::singleShot(ActivationMilliseconds, &dialog, &BringBackModal);
+    }
 }
 
 void BringBackIfMinimised(QWidget& dialog) {

@@ -15,4 +15,10 @@ void BringBackMinimisedModals();
 // toolkit draws itself comes back at once.
 void BringBackIfMinimised(QWidget& dialog);
 
+// For a modal dialog just shown: on Wayland the compositor may leave the keyboard with the window
+// the dialog blocks, or hand it back there (a click on that window) before the toolkit has seen
+// the dialog get it, so that the toolkit sees no change of focus at all. Once the dialog has had
+// the time to get the keyboard, it asks for it where it has not.
+void ClaimKeyboardOnceShown(QWidget& dialog);
+
 }  // namespace duzuverezur

@@ -31,14 +31,31 @@ toplevels() {
 open_titled() { toplevels | awk -F '\t' -v t="$1" '$1 == t && $2 == 1' | wc -l; }
 keyboard_on() { toplevels | awk -F '\t' '$3 == 1 {print $1}'; }
 
-# wait_keyboard TITLE WHAT: waits until the window of that title has the keyboard.
+# wait_keyboard TITLE WHAT: waits until the window of that title has the keyboard, and the
+# toolkit has taken it in.
 wait_keyboard() {
     for _ in $(seq 200); do
-        [[ $(keyboard_on) == "$1" ]] && return 0
+        [[ $(keyboard_on) == "$1" ]] && { wait_toolkit_caught_up "$2"; return 0; }
         e2e_game_running || e2e_fail "$2: the game ended"
         sleep 0.05
     done
     e2e_fail "$2: the keyboard is with \"$(keyboard_on)\", not with \"$1\""
+}
+
+# wait_toolkit_caught_up WHAT: Qt's Wayland plugin takes a change of the keyboard's window in only
+# once the compositor has answered the round trip it asks for at the change; until then keys,
+# access keys among them, go by the window it still takes for active. A player is not that quick:
+# wait for the answer to the game's last round trip.
+wait_toolkit_caught_up() {
+    local asked
+    asked=$(grep -n -o ' -> wl_display@1\.sync(new id wl_callback@[0-9]*' "$E2E_TMP/game.log" | tail -1)
+    [[ -n $asked ]] || return 0
+    local line=${asked%%:*} callback=${asked##*@}
+    for _ in $(seq 200); do
+        tail -n "+$line" "$E2E_TMP/game.log" | grep -q "wl_callback@$callback\.done(" && return 0
+        sleep 0.05
+    done
+    e2e_fail "$1: the compositor never answered the game's round trip"
 }
 
 wait_open() {  # TITLE COUNT WHAT
