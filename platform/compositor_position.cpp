@@ -15,6 +15,8 @@
 // Generated from KDE's protocol into the build tree.
 #include <plasma-shell-client-protocol.h>
 
+#include "platform/window_system_choice.h"
+
 namespace duzuverezur {
 
 namespace {
@@ -32,7 +34,7 @@ void Withdrawn(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener Registry{Announced, Withdrawn};
 
 wl_display* Display() {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!OnWayland()) {
         return nullptr;
     }
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();

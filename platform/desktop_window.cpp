@@ -19,6 +19,7 @@
 #include "platform/compositor_position.h"
 #include "platform/dialog_owner.h"
 #include "platform/modal_recall.h"
+#include "platform/window_system_choice.h"
 #include "platform/x11_frame.h"
 
 namespace duzuverezur {
@@ -177,7 +178,7 @@ private:
         // size it was given, and a fixed-size window clamped below it ends the connection. The
         // widget keeps its fixed size; only the native window may grow round it.
         QWindow* handle = window_.windowHandle();
-        if (handle && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (handle && OnWayland()) {
             handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         }
     }

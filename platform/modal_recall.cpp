@@ -9,6 +9,8 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/window_system_choice.h"
+
 namespace duzuverezur {
 
 namespace {
@@ -16,8 +18,6 @@ namespace {
 // How long a Wayland compositor may take to hand the keyboard to a box it has shown or been asked
 // to activate before the box asks for it, or is shown anew. Slack for a busy machine, not a measure.
 constexpr int ActivationMilliseconds = 400;
-
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // Whether the keyboard has gone to a window of the program that the open modal dialog blocks:
 // not the dialog itself, nor a menu or window of the dialog's own.

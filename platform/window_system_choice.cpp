@@ -1,5 +1,6 @@
 #include "platform/window_system_choice.h"
 
+#include <QGuiApplication>
 #include <QList>
 #include <QtGlobal>
 
@@ -40,6 +41,8 @@ std::optional<QByteArray> ChosenPlatform(const SessionEnvironment& session) {
     }
     return QByteArrayLiteral("xcb;wayland");
 }
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 void ChooseWindowSystem(int argc, char** argv) {
     const SessionEnvironment session{

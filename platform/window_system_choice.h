@@ -27,6 +27,9 @@ struct SessionEnvironment {
 // the user names always wins.
 std::optional<QByteArray> ChosenPlatform(const SessionEnvironment& session);
 
+// Whether the game runs as a Wayland client: Qt's platform is one of its Wayland plugins.
+bool OnWayland();
+
 // Reads the session and sets QT_QPA_PLATFORM to the chosen platforms, if any. To be called
 // before the application object exists.
 void ChooseWindowSystem(int argc, char** argv);

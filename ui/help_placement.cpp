@@ -10,6 +10,7 @@
 
 #include "platform/compositor_position.h"
 #include "platform/desktop_window.h"
+#include "platform/window_system_choice.h"
 #include "platform/x11_frame.h"
 
 namespace duzuverezur {
@@ -71,7 +72,7 @@ void PlaceHelpWindow(QWidget& help, const QWidget& owner) {
     // only kept within the screen, unless the desktop takes the positions of both windows from
     // the game (KDE's). That one tells no client either where the player has moved a window
     // since: the help goes beside where the main window was put.
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool wayland = OnWayland();
     const bool placedByDesktop = wayland && !CompositorTakesPositions();
     if (const QScreen* screen = ScreenOf(&owner)) {
         const QMargins margins = FrameMargins(owner);
