@@ -57,16 +57,12 @@ QMargins OwnFrameMargins(const QWidget& window) {
 
 bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
 
-// The margins of the window's frame: those the window manager announced last (it may announce
-// them anew once it has seen the window's fixed size), else those Qt finds round the window,
-// else `known` where they are known already, else the title bar of a Wayland desktop that takes
-// positions, else those of a framed window already on the screen, the best guess.
+// The margins of the window's frame: those known so far (FrameMarginsSoFar), else `known` where
+// they are known already, else the title bar of a Wayland desktop that takes positions, else
+// those of a framed window already on the screen, the best guess.
 QMargins ExpectedFrameMargins(QWidget& window, const std::optional<QMargins>& known = std::nullopt) {
-    if (const auto announced = AnnouncedFrameExtents(window)) {
-        return *announced;
-    }
-    if (Framed(window)) {
-        return OwnFrameMargins(window);
+    if (const auto margins = FrameMarginsSoFar(window)) {
+        return *margins;
     }
     if (known) {
         return *known;
@@ -287,6 +283,16 @@ private:
 };
 
 }  // namespace
+
+std::optional<QMargins> FrameMarginsSoFar(const QWidget& window) {
+    if (const auto announced = AnnouncedFrameExtents(window)) {
+        return announced;
+    }
+    if (Framed(window)) {
+        return OwnFrameMargins(window);
+    }
+    return std::nullopt;
+}
 
 void MakeMainWindow(QWidget& window) {
     new DesktopWindow(window, {Centred(), false, false});

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -39,6 +40,11 @@ void MakeMainWindow(QWidget& window);
 void MakeDialogWindow(QWidget& dialog, CloseButton closeButton);
 // A window of its own size, placed by `placement` when first shown.
 void MakePlacedWindow(QWidget& window, FramePlacement placement);
+
+// The margins of the frame round a window as far as they are known so far: those the window
+// manager announced last (it may announce them anew once it has seen a window's fixed size), in
+// the widget's pixels and rounded up, else those Qt finds round the window; none before either.
+std::optional<QMargins> FrameMarginsSoFar(const QWidget& window);
 
 // The top left of a frame of this size centred in the available area.
 QPoint CentredFrame(const QRect& available, const QSize& frame);

@@ -11,7 +11,6 @@
 #include "platform/compositor_position.h"
 #include "platform/desktop_window.h"
 #include "platform/window_system_choice.h"
-#include "platform/x11_frame.h"
 
 namespace duzuverezur {
 
@@ -46,21 +45,9 @@ const QScreen* ScreenOf(const QWidget* owner) {
     return owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
 }
 
-// The margins of the frame round `window`: those the window manager announced (rounded up to
-// whole pixels, where Qt's own lose their fractions at a fractional scale), else those it has
-// drawn, else the frame a Wayland desktop that takes positions draws unseen.
-QMargins FrameMargins(const QWidget& window) {
-    if (const auto announced = AnnouncedFrameExtents(window)) {
-        return *announced;
-    }
-    const QRect inner = window.geometry();
-    const QRect outer = window.frameGeometry();
-    if (inner == outer) {
-        return CompositorFrameAllowance();
-    }
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
+// The margins of the frame round `window`, else the frame a Wayland desktop that takes positions
+// draws unseen.
+QMargins FrameMargins(const QWidget& window) { return FrameMarginsSoFar(window).value_or(CompositorFrameAllowance()); }
 
 QRect OuterFrame(const QWidget& window) { return window.geometry().marginsAdded(FrameMargins(window)); }
 
