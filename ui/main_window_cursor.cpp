@@ -45,12 +45,9 @@ void MainWindow::RefreshMarks() {
     const Board& board = game_.board();
     marks_->setSolvedCells(SolvedCells(board));
     TargetMark target;
-    if (game_.counters().GameRunning && !blocked_) {
-        if (cursorShown_) {
-            target = cursor_.onSwivel() ? SwivelTarget(board, cursor_.swivel()) : SlotTarget(cursor_.slot());
-        } else if (pointed_ != nullptr) {
-            target = DecodeSwivel(pointed_->tag()) ? SwivelTarget(board, pointed_->tag()) : SlotTarget(pointed_->tag());
-        }
+    const Picture* over = cursorShown_ ? &CursorPicture() : pointed_;
+    if (game_.counters().GameRunning && !blocked_ && over != nullptr) {
+        target = DecodeSwivel(over->tag()) ? SwivelTarget(board, over->tag()) : SlotTarget(over->tag());
     }
     marks_->setTarget(target);
 }
