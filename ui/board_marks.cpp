@@ -159,11 +159,15 @@ QRegion BoardMarks::TargetRegion(const TargetMark& target) const {
         case TargetMark::Kind::SwivelCells: {
             const QRectF ring(SwivelCentre(target.swivel) - QPointF(RingRadius, RingRadius),
                               QSizeF(2 * RingRadius, 2 * RingRadius));
-            return Stroked(QPolygonF(layout::CellRect(target.cells[0]))) +
-                   Stroked(QPolygonF(layout::CellRect(target.cells[1]))) + Covered(ring);
+            return CellFrames(target) + Covered(ring);
         }
     }
     return {};
+}
+
+QRegion BoardMarks::CellFrames(const TargetMark& target) const {
+    return Stroked(QPolygonF(layout::CellRect(target.cells[0]))) +
+           Stroked(QPolygonF(layout::CellRect(target.cells[1])));
 }
 
 QRectF BoardMarks::CellBounds(int index) const {
@@ -178,10 +182,7 @@ void BoardMarks::setTarget(const TargetMark& target) {
     if (target.kind == TargetMark::Kind::SwivelCells && target_.kind == TargetMark::Kind::SwivelCells &&
         target.swivel == target_.swivel) {
         // The swivel turned under the mark: only its cells' frames move, the ring stays.
-        for (const TargetMark* mark : {static_cast<const TargetMark*>(&target_), &target}) {
-            update(Stroked(QPolygonF(layout::CellRect(mark->cells[0]))) +
-                   Stroked(QPolygonF(layout::CellRect(mark->cells[1]))));
-        }
+        update(CellFrames(target_) + CellFrames(target));
         target_ = target;
         return;
     }

@@ -54,12 +54,14 @@ protected:
 private:
     void FlashStep();
     // Where marks cover the widget, halo included, in its own pixels: a design rectangle, the
-    // edges of an outline, an outlined and filled area, a target's whole mark.
+    // edges of an outline, an outlined and filled area, a target's whole mark, a swivel
+    // target's two cell frames.
     QRectF Mapped(const QRectF& designRect) const;
     QRect Covered(const QRectF& designBounds) const;
     QRegion Stroked(const QPolygonF& outline) const;
     QRegion Filled(const QPolygonF& area) const;
     QRegion TargetRegion(const TargetMark& target) const;
+    QRegion CellFrames(const TargetMark& target) const;
     QRectF CellBounds(int index) const;
 
     // A mark drawn into a picture of its own, placed in device pixels.
