@@ -113,12 +113,9 @@ HighscoreDialog::HighscoreDialog(HighscoreFile& highscores, QWidget* parent)
 }
 
 void HighscoreDialog::keyPressEvent(QKeyEvent* event) {
-    // The keys take the same way out as the mouse: through "Schließen".
-    if (ClosesOneButtonDialog(*event)) {
-        closeButton_->click();
-        return;
+    if (!PressedClosingButton(*event, *closeButton_)) {
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void HighscoreDialog::ShowTable() {

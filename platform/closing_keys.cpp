@@ -1,8 +1,11 @@
 #include "platform/closing_keys.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 namespace duzuverezur {
+
+namespace {
 
 bool ClosesOneButtonDialog(const QKeyEvent& event) {
     // Enter comes from the keypad and carries its modifier.
@@ -16,6 +19,16 @@ bool ClosesOneButtonDialog(const QKeyEvent& event) {
         case Qt::Key_Space: return true;
         default: return false;
     }
+}
+
+}  // namespace
+
+bool PressedClosingButton(const QKeyEvent& event, QAbstractButton& button) {
+    if (!ClosesOneButtonDialog(event)) {
+        return false;
+    }
+    button.click();
+    return true;
 }
 
 }  // namespace duzuverezur

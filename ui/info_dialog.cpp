@@ -66,12 +66,9 @@ InfoDialog::InfoDialog() {
 }
 
 void InfoDialog::keyPressEvent(QKeyEvent* event) {
-    // The keys take the same way out as the mouse: through OK.
-    if (ClosesOneButtonDialog(*event)) {
-        okButton_->click();
-        return;
+    if (!PressedClosingButton(*event, *okButton_)) {
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void ShowProgramInfo() {
