@@ -59,28 +59,17 @@ start_game_on_wayland() {
 # The pointer waits in the lower left corner, where weston draws it on the desktop.
 park() { xdotool mousemove --window "$WESTON_WIN" 5 $((OUTPUT_H - 5)); }
 # shot NAME: the compositor's output; with SHOT_FROM_ROOT set, read off the root window, at its
-# top left. A read of the compositor's window itself can fail for a while on a loaded machine
-# (seconds, under a nested GNOME Shell): then the output is read where the window lies on the
-# root window, as long as it is shown there whole. Tried again for up to 5 s.
+# top left. A read can fail for a moment while the server is busy (for a second or more on a
+# loaded machine): try again, for up to 5 s.
 shot() {
-    local try info x y
+    local source=(-window "$WESTON_WIN")
+    [[ -n ${SHOT_FROM_ROOT:-} ]] && source=(-window root -crop "${OUTPUT_W}x$OUTPUT_H+0+0" +repage)
+    local try
     for try in $(seq 24); do
-        if [[ -n ${SHOT_FROM_ROOT:-} ]]; then
-            import -window root -crop "${OUTPUT_W}x$OUTPUT_H+0+0" +repage "$E2E_TMP/$1.png" 2>/dev/null && return
-        else
-            import -window "$WESTON_WIN" "$E2E_TMP/$1.png" 2>/dev/null && return
-            info=$(xwininfo -id "$WESTON_WIN" 2>/dev/null || true)
-            x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-            y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-            if grep -q 'Map State: IsViewable' <<<"$info" && grep -q "Width: $OUTPUT_W\$" <<<"$info" &&
-                grep -q "Height: $OUTPUT_H\$" <<<"$info" && ((x >= 0 && y >= 0)); then
-                import -window root -crop "${OUTPUT_W}x$OUTPUT_H+$x+$y" +repage "$E2E_TMP/$1.png" 2>/dev/null && return
-            fi
-        fi
+        import "${source[@]}" "$E2E_TMP/$1.png" 2>/dev/null && return
         sleep 0.2
     done
-    xwininfo -id "$WESTON_WIN" >&2 || true
-    e2e_fail "the compositor's output could not be read for \"$1\""
+    import "${source[@]}" "$E2E_TMP/$1.png"
 }
 
 # changed_box SHOT: the box round what differs from the empty output, below weston's panel
