@@ -70,13 +70,17 @@ desktop_runtime() {
 }
 
 # desktop_wait_wayland NAME PID LOG TITLE: waits for the compositor's socket and for its window
-# on the X server, whose title begins with TITLE; skips when the compositor ends before that.
+# on the X server, whose title begins with TITLE, shown at the output's size (GNOME Shell shows a
+# window of another size first, and unmaps it); skips when the compositor ends before that.
 desktop_wait_wayland() {
-    local name=$1 pid=$2 log=$3 title=$4 win=
+    local name=$1 pid=$2 log=$3 title=$4 win= candidate info
     for _ in $(seq 600); do
         if [[ -S $WL_RUNTIME/$WL_SOCKET ]]; then
-            win=$(xwininfo -root -tree 2>/dev/null | grep -F -m 1 " \"$title" | awk '{print $1}' || true)
-            [[ -n $win ]] && xwininfo -id "$win" 2>/dev/null | grep -q 'Map State: IsViewable' && break
+            for candidate in $(xwininfo -root -tree 2>/dev/null | grep -F " \"$title" | awk '{print $1}' || true); do
+                info=$(xwininfo -id "$candidate" 2>/dev/null || true)
+                grep -q 'Map State: IsViewable' <<<"$info" && grep -q "Width: $OUTPUT_W\$" <<<"$info" &&
+                    grep -q "Height: $OUTPUT_H\$" <<<"$info" && { win=$candidate; break 2; }
+            done
         fi
         if ! kill -0 "$pid" 2>/dev/null; then
             tail -n 20 "$log" >&2
@@ -84,7 +88,7 @@ desktop_wait_wayland() {
         fi
         sleep 0.05
     done
-    [[ -n $win ]] || { tail -n 20 "$log" >&2; e2e_fail "$name started no window titled \"$title\" within 30 s"; }
+    [[ -n $win ]] || { tail -n 20 "$log" >&2; e2e_fail "$name showed no window titled \"$title\" at ${OUTPUT_W}x$OUTPUT_H within 30 s"; }
     WESTON_WIN=$((win))
     desktop_settle "$name"
 }
