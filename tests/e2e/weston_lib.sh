@@ -59,13 +59,12 @@ start_game_on_wayland() {
 # The pointer waits in the lower left corner, where weston draws it on the desktop.
 park() { xdotool mousemove --window "$WESTON_WIN" 5 $((OUTPUT_H - 5)); }
 # shot NAME: the compositor's output; with SHOT_FROM_ROOT set, read off the root window, at its
-# top left. A read can fail for a moment while the server is busy (for a second or more on a
-# loaded machine): try again, for up to 5 s.
+# top left. A read can fail for a moment while the server is busy: try again.
 shot() {
     local source=(-window "$WESTON_WIN")
     [[ -n ${SHOT_FROM_ROOT:-} ]] && source=(-window root -crop "${OUTPUT_W}x$OUTPUT_H+0+0" +repage)
     local try
-    for try in $(seq 24); do
+    for try in 1 2 3 4 5; do
         import "${source[@]}" "$E2E_TMP/$1.png" 2>/dev/null && return
         sleep 0.2
     done
