@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "highscore/in_out_error.h"
+#include "highscore/in_place_rewrite.h"
 #include "highscore/temporary_files.h"
 
 namespace duzuverezur {
@@ -24,7 +25,8 @@ constexpr std::chrono::seconds LongestWait{60};
 constexpr std::chrono::milliseconds LockRetryInterval{10};
 
 // What other games change while they write: the file under the name (a rename gives a new
-// one, a rewrite in place a new size or time) and the temporary files of running writers.
+// one, a rewrite in place a new size or time), the temporary files of running writers and the
+// journal of one rewriting the file in place.
 struct Progress {
     dev_t device = 0;
     ino_t inode = 0;
@@ -49,6 +51,9 @@ Progress Observe(const std::string& name) {
         progress.changed = Nanoseconds(status.st_ctim);
     }
     progress.writers = LiveWritersTemporaries(name);
+    if (const std::optional<WriterIdentity> inPlace = InPlaceWriterOf(name); inPlace && !IsCertainlyGone(*inPlace)) {
+        progress.writers.push_back("in place: " + std::to_string(inPlace->pid) + "@" + inPlace->host);
+    }
     return progress;
 }
 
@@ -83,24 +88,46 @@ private:
     Clock::time_point lastMove_;
 };
 
+// Takes the lock file where the file system has no locks, waiting while another game holds it;
+// where the folder takes none, goes without.
+void TakeLockFile(const std::string& name, Patience& patience, std::optional<LockFile>& taken) {
+    for (;;) {
+        switch (LockFile::TryTake(name, taken)) {
+            case LockFile::Attempt::Taken:
+            case LockFile::Attempt::Impossible: return;
+            case LockFile::Attempt::HeldByAnother: break;
+        }
+        if (patience.Exhausted()) {
+            throw InOutError(FileInUse);
+        }
+        std::this_thread::sleep_for(LockRetryInterval);
+    }
+}
+
 }  // namespace
 
-PosixFile OpenLocked(const std::string& name, LockKind kind) {
+HeldFile OpenLocked(const std::string& name, LockKind kind) {
     Patience patience(name);
+    std::optional<LockFile> lockFile;
+    bool lockFileTried = false;
     for (;;) {
         PosixFile file = PosixFile::OpenExisting(name);
         LockAttempt attempt = file.TryLock(kind);
-        while (attempt == LockAttempt::HeldByAnother && !patience.Exhausted()) {
+        // A game that holds the lock may replace the file meanwhile: the lock then waited for is
+        // the old file's, and the name leads to a new one, to be opened and locked at once.
+        while (attempt == LockAttempt::HeldByAnother && file.IsNamed(name)) {
+            if (patience.Exhausted()) {
+                throw InOutError(FileInUse);
+            }
             std::this_thread::sleep_for(LockRetryInterval);
             attempt = file.TryLock(kind);
         }
-        if (attempt == LockAttempt::HeldByAnother) {
-            throw InOutError(FileInUse);
+        if (attempt == LockAttempt::Unsupported && kind == LockKind::Exclusive && !lockFileTried) {
+            TakeLockFile(name, patience, lockFile);
+            lockFileTried = true;
         }
-        // A game that held the lock may have replaced the file meanwhile: this lock then holds
-        // the old one, and the name leads to a new one, to be opened and locked again.
-        if (file.IsNamed(name)) {
-            return file;
+        if (attempt != LockAttempt::HeldByAnother && file.IsNamed(name)) {
+            return HeldFile(std::move(file), std::move(lockFile));
         }
         if (patience.Exhausted()) {
             throw InOutError(FileInUse);
@@ -108,7 +135,7 @@ PosixFile OpenLocked(const std::string& name, LockKind kind) {
     }
 }
 
-std::optional<PosixFile> OpenLockedForRewriteIfPresent(const std::string& name) {
+std::optional<HeldFile> OpenLockedForRewriteIfPresent(const std::string& name) {
     if (!FileExists(name)) {
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "highscore/in_out_error.h"
+#include "highscore/in_place_rewrite.h"
 #include "highscore/temporary_files.h"
 
 namespace duzuverezur {
@@ -45,11 +46,11 @@ bool ClosesTheWayThroughATemporaryFile(const InOutError& error) {
 }
 
 // Writes the bytes to a temporary file and renames it over the target.
-void ReplaceThroughTemporaryFile(const std::string& target, PosixFile* current, std::span<const std::uint8_t> bytes) {
+void ReplaceThroughTemporaryFile(const std::string& target, HeldFile* current, std::span<const std::uint8_t> bytes) {
     TemporaryFile temporary = CreateTemporaryBeside(target);
     try {
         if (current != nullptr) {
-            temporary.file.TakeOwnerAndModeOf(current->Status());
+            temporary.file.TakeOwnerAndModeOf(current->file().Status());
         }
         temporary.file.Write(bytes);
         temporary.file.Sync();
@@ -64,13 +65,13 @@ void ReplaceThroughTemporaryFile(const std::string& target, PosixFile* current, 
 
 }  // namespace
 
-void ReplaceFileContents(const std::string& target, PosixFile* current, std::span<const std::uint8_t> bytes) {
+void ReplaceFileContents(const std::string& target, HeldFile* current, std::span<const std::uint8_t> bytes) {
     // One file under several names: a rename would part them, so every name keeps it this way.
-    if (current != nullptr && current->Status().st_nlink > 1) {
-        current->Overwrite(bytes);
+    if (current != nullptr && current->file().Status().st_nlink > 1) {
+        RewriteInPlace(current->file(), bytes);
         return;
     }
-    if (current != nullptr && current->HoldsExclusiveLock()) {
+    if (current != nullptr && current->ExcludesOthers()) {
         RemoveStaleTemporaries(target);
     }
     try {
@@ -79,7 +80,7 @@ void ReplaceFileContents(const std::string& target, PosixFile* current, std::spa
         if (current == nullptr || !ClosesTheWayThroughATemporaryFile(error)) {
             throw;
         }
-        current->Overwrite(bytes);
+        RewriteInPlace(current->file(), bytes);
     }
 }
 

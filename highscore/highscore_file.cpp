@@ -8,6 +8,7 @@
 #include "highscore/file_lock.h"
 #include "highscore/file_replacement.h"
 #include "highscore/highscore_name_question.h"
+#include "highscore/in_place_rewrite.h"
 #include "highscore/link_target.h"
 #include "highscore/posix_file.h"
 
@@ -39,17 +40,30 @@ TableBytes EncodeTable(const HighscoreTable& table) {
     return bytes;
 }
 
-// Reads from the file's current position into the places from the first on, at least one record.
-void ReadRecords(PosixFile& file, HighscoreTable& table) {
+// Fills the places from the first on with the records of the file's content, at least one
+// record even from an empty file; a record cut short is a read beyond the end of the file.
+void ParseRecords(std::span<const std::uint8_t> content, HighscoreTable& table) {
+    std::size_t offset = 0;
     int place = 0;
     do {
-        RecordBytes record{};
-        if (file.Read(record) < RecordSize) {
+        if (content.size() - offset < RecordSize) {
             throw InOutError(ReadBeyondEndOfFile);
         }
-        table.at(place) = DecodeEntry(record);
+        table.at(place) = DecodeEntry(content.subspan(offset).first<RecordSize>());
+        offset += RecordSize;
         ++place;
-    } while (place < HighscorePlaces && !file.AtEnd());
+    } while (place < HighscorePlaces && offset < content.size());
+}
+
+// Reads the table's content from a held file. Where a game died rewriting it in place, the
+// content is the whole table its journal tells of, and a game that holds the file against all
+// others repairs it.
+TableContent ReadHeld(HeldFile& held) {
+    TableContent content = ReadTableContent(held.file());
+    if (held.ExcludesOthers()) {
+        RepairInterruptedRewrite(held.file(), content);
+    }
+    return content;
 }
 
 std::string AskForName(HighscoreDialogs& dialogs) {
@@ -66,16 +80,27 @@ std::string AskForName(HighscoreDialogs& dialogs) {
 HighscoreFile::HighscoreFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
 void HighscoreFile::ReadHighscoreFile() {
-    PosixFile file = OpenLocked(fileName_, LockKind::Shared);
-    ReadRecords(file, table_);
-    file.Close();
+    HeldFile held = OpenLocked(fileName_, LockKind::Shared);
+    TableContent content = ReadHeld(held);
+    held.file().Close();
+    if (content.interruptedRewrite) {
+        // The file is repaired as soon as this game may hold it alone; the table it shows is
+        // the whole one either way.
+        try {
+            HeldFile alone = OpenLocked(fileName_, LockKind::Exclusive);
+            content = ReadHeld(alone);
+        } catch (const InOutError&) {
+            // The journal stays for the next game; what it keeps is read all the same.
+        }
+    }
+    ParseRecords(content.bytes, table_);
 }
 
 void HighscoreFile::WriteHighscoreFile() {
     const std::string target = FinalLinkTarget(fileName_);
-    std::optional<PosixFile> current = OpenLockedForRewriteIfPresent(target);
+    std::optional<HeldFile> current = OpenLockedForRewriteIfPresent(target);
     ReplaceFileContents(target, current ? &*current : nullptr, EncodeTable(table_));
-    // The old file is only held for its lock, which its closing releases.
+    // The old file is only held against other games, which its closing releases.
 }
 
 void HighscoreFile::EnsureHighscoreFile() {
@@ -102,9 +127,9 @@ void HighscoreFile::EnterHighscore(std::int32_t points, HighscoreDialogs& dialog
     // Another game may have entered a score while the name was asked: the place is found again
     // in the table as it stands now, and held locked until the new table is written.
     const std::string target = FinalLinkTarget(fileName_);
-    std::optional<PosixFile> current = OpenLockedForRewriteIfPresent(target);
+    std::optional<HeldFile> current = OpenLockedForRewriteIfPresent(target);
     if (current) {
-        ReadRecords(*current, table_);
+        ParseRecords(ReadHeld(*current).bytes, table_);
         place = PlaceFor(table_, points);
         if (place < 0) {
             return;

@@ -39,7 +39,8 @@ int InOutErrorNumber(int errnoValue) {
         case EPERM:
         case EROFS: return AccessDenied;
         case ENOSPC:
-        case EDQUOT: return DiskFull;
+        case EDQUOT:
+        case EFBIG: return DiskFull;
         case EIO: return DeviceError;
         default: return errnoValue;
     }

@@ -1,6 +1,5 @@
 #include "highscore/posix_file.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -78,11 +77,12 @@ PosixFile::~PosixFile() {
     }
 }
 
-std::size_t PosixFile::Read(std::span<std::uint8_t> buffer) {
+std::size_t PosixFile::ReadAt(off_t offset, std::span<std::uint8_t> buffer) {
     std::size_t total = 0;
     while (total < buffer.size()) {
-        const ssize_t got =
-            RetryOnInterrupt([&] { return ::read(descriptor_, buffer.data() + total, buffer.size() - total); });
+        const ssize_t got = RetryOnInterrupt([&] {
+            return ::pread(descriptor_, buffer.data() + total, buffer.size() - total, offset + static_cast<off_t>(total));
+        });
         if (got < 0) {
             RaiseInOutErrorFromErrno();
         }
@@ -104,47 +104,32 @@ void PosixFile::Write(std::span<const std::uint8_t> bytes) {
     }
 }
 
-bool PosixFile::AtEnd() {
-    const off_t position = ::lseek(descriptor_, 0, SEEK_CUR);
-    if (position < 0) {
-        RaiseInOutErrorFromErrno();
-    }
-    struct stat status {};
-    if (::fstat(descriptor_, &status) != 0) {
-        RaiseInOutErrorFromErrno();
-    }
-    return position >= status.st_size;
-}
-
 void PosixFile::Sync() {
     if (RetryOnInterrupt([&] { return ::fsync(descriptor_); }) != 0) {
         RaiseInOutErrorFromErrno();
     }
 }
 
-void PosixFile::Overwrite(std::span<const std::uint8_t> bytes) {
-    std::vector<std::uint8_t> old(bytes.size());
-    const ssize_t kept = RetryOnInterrupt([&] { return ::pread(descriptor_, old.data(), old.size(), 0); });
-    if (kept < 0) {
-        RaiseInOutErrorFromErrno();
-    }
-    old.resize(static_cast<std::size_t>(kept));
-    const ssize_t written = RetryOnInterrupt([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), 0); });
-    if (written < 0 || static_cast<std::size_t>(written) < bytes.size()) {
-        const InOutError failure = written < 0 ? InOutError(InOutErrorNumber(errno)) : InOutError(DiskFull);
-        // Whatever of the new bytes went down lies over old ones that are still at hand.
-        if (written > 0) {
-            RetryOnInterrupt([&] {
-                return ::pwrite(descriptor_, old.data(), std::min(old.size(), static_cast<std::size_t>(written)), 0);
-            });
+void PosixFile::WriteAt(off_t offset, std::span<const std::uint8_t> bytes) {
+    std::size_t total = 0;
+    while (total < bytes.size()) {
+        const ssize_t written = RetryOnInterrupt([&] {
+            return ::pwrite(descriptor_, bytes.data() + total, bytes.size() - total, offset + static_cast<off_t>(total));
+        });
+        if (written < 0) {
+            RaiseInOutErrorFromErrno();
         }
-        throw failure;
+        if (written == 0) {
+            throw InOutError(DiskFull);
+        }
+        total += static_cast<std::size_t>(written);
     }
-    // Cut only after the write, so the file is never shorter than the table meanwhile.
-    if (RetryOnInterrupt([&] { return ::ftruncate(descriptor_, static_cast<off_t>(bytes.size())); }) != 0) {
+}
+
+void PosixFile::Truncate(off_t size) {
+    if (RetryOnInterrupt([&] { return ::ftruncate(descriptor_, size); }) != 0) {
         RaiseInOutErrorFromErrno();
     }
-    Sync();
 }
 
 struct stat PosixFile::Status() {
@@ -232,5 +217,22 @@ void SyncDirectoryOf(const std::string& name) noexcept {
 }
 
 void RemoveLeftover(const std::string& name) noexcept { ::unlink(name.c_str()); }
+
+std::vector<std::uint8_t> PeekAt(const std::string& name, off_t offset, std::size_t count) noexcept {
+    std::vector<std::uint8_t> bytes;
+    const int descriptor =
+        RetryOnInterrupt([&] { return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+    if (descriptor < 0) {
+        return bytes;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > offset) {
+        bytes.resize(count);
+        const ssize_t got = RetryOnInterrupt([&] { return ::pread(descriptor, bytes.data(), count, offset); });
+        bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    }
+    ::close(descriptor);
+    return bytes;
+}
 
 }  // namespace duzuverezur

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace duzuverezur {
 
@@ -35,15 +36,15 @@ public:
     // raised, or to release a lock, where an error of this close has nothing to add.
     ~PosixFile();
 
-    // Reads up to buffer.size() bytes, fewer only at the end of the file; returns the count.
-    std::size_t Read(std::span<std::uint8_t> buffer);
+    // Reads up to buffer.size() bytes from `offset`, fewer only at the end of the file; returns
+    // the count. The file's position stays where it was.
+    std::size_t ReadAt(off_t offset, std::span<std::uint8_t> buffer);
     // Writes the bytes with one write; storing fewer than all of them is a full disk.
     void Write(std::span<const std::uint8_t> bytes);
-    // Makes the file hold exactly these bytes where it stands: one write from its start, the
-    // rest cut off, then synced. A write that fails part of the way puts the old bytes back as
-    // far as it can, so a failure leaves the old table rather than a mixture of the two.
-    void Overwrite(std::span<const std::uint8_t> bytes);
-    bool AtEnd();
+    // Writes all the bytes at `offset`, going on after a write that stores only part of them;
+    // one that stores nothing more is a full disk.
+    void WriteAt(off_t offset, std::span<const std::uint8_t> bytes);
+    void Truncate(off_t size);
     void Sync();
     struct stat Status();
     // Whether `name` still leads to this very file.
@@ -71,5 +72,8 @@ void RenameFile(const std::string& from, const std::string& to);
 void SyncDirectoryOf(const std::string& name) noexcept;
 // Removes a file on the way out of a failure that is already being raised.
 void RemoveLeftover(const std::string& name) noexcept;
+// Up to `count` bytes of the regular file `name` from `offset`, read without waiting and without
+// a lock; whatever cannot be read is simply not there. For looking at what other games are doing.
+std::vector<std::uint8_t> PeekAt(const std::string& name, off_t offset, std::size_t count) noexcept;
 
 }  // namespace duzuverezur

@@ -6,9 +6,13 @@ set(DUZUVEREZUR_HIGHSCORE_SOURCES
   highscore_entry.cpp
   highscore_name_question.cpp
   in_out_error.cpp
+  in_place_rewrite.cpp
   link_target.cpp
+  lock_file.cpp
   highscore_file.cpp
   posix_file.cpp
+  rewrite_journal.cpp
   temporary_files.cpp
   windows1252.cpp
+  writer_identity.cpp
 )

@@ -1,15 +1,15 @@
 #include "highscore/temporary_files.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <system_error>
+
+#include "highscore/writer_identity.h"
 
 namespace duzuverezur {
 
@@ -41,9 +41,6 @@ std::optional<pid_t> WriterOf(std::string_view name, std::string_view tableName)
     return pid;
 }
 
-// Only a process that certainly does not exist is gone; one of another user answers EPERM.
-bool IsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
-
 struct Temporary {
     fs::path path;
     pid_t writer;
@@ -74,7 +71,7 @@ std::string TemporaryStem(const std::string& target) {
 std::vector<std::string> LiveWritersTemporaries(const std::string& target) {
     std::vector<std::string> names;
     for (const Temporary& temporary : TemporariesBeside(target)) {
-        if (!IsGone(temporary.writer)) {
+        if (!IsCertainlyGone(temporary.writer)) {
             names.push_back(temporary.path.filename().string());
         }
     }
@@ -84,7 +81,7 @@ std::vector<std::string> LiveWritersTemporaries(const std::string& target) {
 
 void RemoveStaleTemporaries(const std::string& target) {
     for (const Temporary& temporary : TemporariesBeside(target)) {
-        if (IsGone(temporary.writer)) {
+        if (IsCertainlyGone(temporary.writer)) {
             // A leftover that cannot be removed is no reason to fail the write it precedes.
             std::error_code ignored;
             fs::remove(temporary.path, ignored);

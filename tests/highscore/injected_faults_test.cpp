@@ -1,7 +1,12 @@
 // Faults of file systems and disks that this machine does not have, injected into a game's own
 // system calls by strace; each case says which real machine its errno stands for.
 
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -59,6 +64,68 @@ INSTANTIATE_TEST_SUITE_P(Answers, AFileSystemWithoutLocks,
                              NoLocksCase{"NoLockCallAtAll", "flock:error=ENOSYS"},
                              NoLocksCase{"LockRefusedForThisFile", "flock:error=EINVAL"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without locks a rewrite holds "Highscore.hsf.lock" instead, naming its game: "<pid> <host>
+// <token>". One left by a game that died is taken over; one of a game still running is waited
+// for, and given up on as a held lock is.
+struct LockFileCase {
+    const char* name;
+    std::string (*holder)();  // the content of the lock file found
+    bool ageItPastAMinute;
+    bool entryLands;
+    friend void PrintTo(const LockFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string ThisHost() {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    return host;
+}
+
+pid_t AFinishedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+class ALockFileFound : public InjectedFault, public ::testing::WithParamInterface<LockFileCase> {};
+
+TEST_P(ALockFileFound, IsTakenOverOnlyFromAGameThatIsGone) {
+    WriteBytes(FiveEntries);
+    const std::string holder = GetParam().holder();
+    WriteBytes(holder, "Highscore.hsf.lock");
+    if (GetParam().ageItPastAMinute) {
+        const timeval old[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+        ASSERT_EQ(::utimes("Highscore.hsf.lock", old), 0);
+    }
+
+    const PlayerOutcome entered = RunPlayer({"enter", "Zora", "100"}, {"flock:error=ENOLCK"});
+
+    if (GetParam().entryLands) {
+        EXPECT_EQ(entered.exitCode, 0) << entered.output;
+        EXPECT_EQ(ReadBytes(), FiveEntriesAfterZora);
+        EXPECT_THAT(DirectoryEntries(), ElementsAre(HighscoreFileName));
+    } else {
+        EXPECT_EQ(entered.output, "? 32");
+        EXPECT_EQ(ReadBytes(), FiveEntries);
+        EXPECT_EQ(ReadBytes("Highscore.hsf.lock"), holder) << "the running game's lock was taken from it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, ALockFileFound,
+    ::testing::Values(
+        LockFileCase{"OfAGameThatIsGone",
+                     [] { return std::to_string(AFinishedProcess()) + " " + ThisHost() + " 1\n"; }, false, true},
+        LockFileCase{"OfAGameStillRunning", [] { return std::to_string(::getpid()) + " " + ThisHost() + " 1\n"; },
+                     false, false},
+        LockFileCase{"OfAGameOnAnotherMachine", [] { return std::string("4242 elsewhere 1\n"); }, false, false},
+        LockFileCase{"OlderThanAnyGameHoldsIt", [] { return std::string("4242 elsewhere 1\n"); }, true, true},
+        LockFileCase{"EmptyAndOld", [] { return std::string(); }, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SyncCase {
     const char* name;
