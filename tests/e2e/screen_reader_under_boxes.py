@@ -63,7 +63,7 @@ def what_shows():
     """What a change would show in: the counters, every board picture's name, the menu's marks,
     the game's windows."""
     board_names = sorted(b.name for b in children(board))
-    marks = [leaf_menu_item(name).getState().contains(pyatspi.STATE_CHECKED) for name in MENU_ITEMS]
+    marks = [menu_items[name].getState().contains(pyatspi.STATE_CHECKED) for name in MENU_ITEMS]
     return {"counters": [text(c) for c in counters], "board": board_names, "marks": marks,
             "windows": shown_windows()}
 
@@ -84,7 +84,7 @@ def try_everything_under(box, what):
     before = what_shows()
     tried = 0
     for name in MENU_ITEMS:
-        act(leaf_menu_item(name), "Press")
+        act(menu_items[name], "Press")
         tried += 1
     now, _ = slots(board)
     slot = now[("2", "1", "rechts")][1]
@@ -138,11 +138,12 @@ def play_round():
 
 main = wait_for("the main window on the accessibility bus", lambda: window("Duzuverezur V1.0"), 40)
 counters = [counter(main, caption) for caption in COUNTERS]
+menu_items = {name: leaf_menu_item(name) for name in MENU_ITEMS}
 board = find(main, lambda n: any(c.getRole() == pyatspi.ROLE_PUSH_BUTTON and SLOT.match(c.name)
                                   for c in children(n)))
 
 under("Programminfo", None, "the program information at start", "OK")
-press(leaf_menu_item("Neu"))
+press(menu_items["Neu"])
 wait_for("70 moves on the counter after Spiel > Neu", lambda: text(counters[0]) == "70")
 
 key("F2")
