@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
