@@ -83,6 +83,7 @@ private:
 
     // The release takes the mouse's own way, from the event loop: the move may open a modal
     // box, and the screen reader waits for the answer to its call until the action returns.
+    // Where a box has opened meanwhile, the window drops the release there.
     void Release(Qt::MouseButton button) const {
         auto* picture = static_cast<Picture*>(widget());
         QMetaObject::invokeMethod(

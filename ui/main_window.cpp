@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 
 #include "highscore/highscore_file.h"
@@ -66,6 +67,13 @@ void MainWindow::WindowActivated() {
     // Cleared before the dialog opens, so the activation after it closes finds it cleared.
     firstActivation_ = false;
     ShowProgramInfo();
+}
+
+void MainWindow::RunInput(const std::function<void()>& handler) {
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    RunHandler(handler);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

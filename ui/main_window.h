@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 #include "engine/board_cursor.h"
 #include "engine/game.h"
@@ -74,6 +75,14 @@ private:
     void StartUp();
     void WindowActivated();
 
+    // Every input that can change the game or open a window passes through here, whichever
+    // way it came: a release on the board (from the mouse, the keyboard cursor or a screen
+    // reader's action) or a menu item (from its key, a click or a screen reader). While a box
+    // or dialog is open only that box acts, and the input is dropped, as a click on the blocked
+    // window would be. It is asked when the input is carried out, not when it came: an action
+    // queued just before a box opened runs inside the box's loop.
+    void RunInput(const std::function<void()>& handler);
+
     void SlotPictureReleased(Picture* sender, Qt::MouseButton button);
     void SwivelPictureReleased(Picture* sender, Qt::MouseButton button);
     void TradePictures(Picture& a, Picture& b);
@@ -87,6 +96,7 @@ private:
     void NewGameChosen();
     void ShowHighscoresChosen();
     void DifficultyChosen(QAction* sender);
+    void SoundEffectsChosen(bool checked);
     void HelpChosen();
     void ProgramInfoChosen();
 

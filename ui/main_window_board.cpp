@@ -22,7 +22,7 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 }  // namespace
 
 void MainWindow::SlotPictureReleased(Picture* sender, Qt::MouseButton button) {
-    RunHandler([&] {
+    RunInput([&] {
         const MoveResult result = game_.ClickSlot(sender->tag(), ToMouseButton(button));
         if (result.Cues == std::vector<std::string_view>{CueFehler}) {
             // Seen as well as heard: with sound off a refused exchange would seem to do nothing.
@@ -33,7 +33,7 @@ void MainWindow::SlotPictureReleased(Picture* sender, Qt::MouseButton button) {
 }
 
 void MainWindow::SwivelPictureReleased(Picture* sender, Qt::MouseButton button) {
-    RunHandler([&] { game_.ClickSwivel(sender->tag(), ToMouseButton(button)); });
+    RunInput([&] { game_.ClickSwivel(sender->tag(), ToMouseButton(button)); });
     RefreshMarks();
 }
 

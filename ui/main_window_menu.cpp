@@ -60,7 +60,7 @@ void MainWindow::CreateMenu() {
     gameMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* quitItem = Item(gameMenu, "Beenden1", "&Beenden");
     quitItem->setShortcuts(StandardShortcuts(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
-    connect(quitItem, &QAction::triggered, this, &MainWindow::close);
+    connect(quitItem, &QAction::triggered, this, [this] { RunInput([this] { close(); }); });
 
     QMenu* optionsMenu = Submenu(menus, "Optionen1", "&Optionen");
     menus->addMenu(optionsMenu);
@@ -89,7 +89,8 @@ void MainWindow::CreateMenu() {
     soundEffectsItem_ = Item(optionsMenu, "Soundeffekte1", "&Soundeffekte");
     soundEffectsItem_->setCheckable(true);
     soundEffectsItem_->setChecked(true);
-    // The item only carries its mark, which the sound requests read.
+    // The item carries its mark, which the sound requests read.
+    connect(soundEffectsItem_, &QAction::triggered, this, &MainWindow::SoundEffectsChosen);
 
     QMenu* helpMenu = Submenu(menus, "Hilfe1", "&Hilfe");
     menus->addMenu(helpMenu);
@@ -105,28 +106,36 @@ void MainWindow::CreateMenu() {
 }
 
 void MainWindow::NewGameChosen() {
-    RunHandler([this] { game_.NewGame(); });
-    if (soundEffectsItem_->isChecked()) {
-        services_.sound.Prepare();
-    }
+    RunInput([this] {
+        game_.NewGame();
+        if (soundEffectsItem_->isChecked()) {
+            services_.sound.Prepare();
+        }
+    });
 }
 
 void MainWindow::ShowHighscoresChosen() {
-    RunHandler([this] { ShowHighscoreDialog(services_.highscores); });
+    RunInput([this] { ShowHighscoreDialog(services_.highscores); });
 }
 
 void MainWindow::DifficultyChosen(QAction* sender) {
     // The group checks the item on its own before the question; put the mark back first.
     ShowDifficulty(game_.counters().MoveBudget);
-    RunHandler([this, sender] { game_.SetDifficulty(sender->data().toInt()); });
+    RunInput([this, sender] { game_.SetDifficulty(sender->data().toInt()); });
+}
+
+void MainWindow::SoundEffectsChosen(bool checked) {
+    // The item has changed its mark on its own; it keeps the new one only where input is taken.
+    soundEffectsItem_->setChecked(!checked);
+    RunInput([this, checked] { soundEffectsItem_->setChecked(checked); });
 }
 
 void MainWindow::HelpChosen() {
-    RunHandler([this] { help_.ShowContents(); });
+    RunInput([this] { help_.ShowContents(); });
 }
 
 void MainWindow::ProgramInfoChosen() {
-    RunHandler([] { ShowProgramInfo(); });
+    RunInput([] { ShowProgramInfo(); });
 }
 
 }  // namespace duzuverezur

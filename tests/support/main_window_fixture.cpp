@@ -36,11 +36,15 @@ void MainWindowTest::Open() {
         infoShown = dialog->windowTitle() == QStringLiteral("Programminfo");
         dialog->close();
     });
-    mainWindow = std::make_unique<MainWindow>(
-        MainWindowServices{*random, sound, helpViewer, *highscores, highscoreDialogs, seedClock});
-    mainWindow->show();
+    Show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return infoShown; }, 3000)) << "the information dialog did not open";
     QTest::qWait(0);
+}
+
+void MainWindowTest::Show() {
+    mainWindow = std::make_unique<MainWindow>(
+        MainWindowServices{*random, sound, helpViewer, *highscores, *dialogs, seedClock});
+    mainWindow->show();
 }
 
 void MainWindowTest::StartRandomGame() {

@@ -28,6 +28,8 @@ protected:
 
     // Creates and shows the window; the information dialog that opens first is closed.
     void Open();
+    // Creates and shows the window, leaving the information dialog to the test.
+    void Show();
     // Opens the window and starts a game on a random deal, so that neighbouring slots differ.
     void StartRandomGame();
 
@@ -57,6 +59,7 @@ protected:
     RecordingHelpViewer helpViewer;
     std::unique_ptr<HighscoreFile> highscores;
     NamingDialogs highscoreDialogs;
+    HighscoreDialogs* dialogs = &highscoreDialogs;  // a test may ask through the real boxes
     std::unique_ptr<MainWindow> mainWindow;
 };
 
