@@ -1,8 +1,9 @@
 #include "ui/help_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
+
+#include "ui/help_page_weight.h"
+#include "ui/small_file.h"
 
 namespace duzuverezur {
 
@@ -17,20 +18,13 @@ bool LooksLikeHtml(const QString& text) {
 }  // namespace
 
 std::optional<QString> ReadHelpPage(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(MaxHelpFileBytes + 1);
-    if (bytes.size() > MaxHelpFileBytes || file.error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> bytes = ReadSmallFile(path, MaxHelpFileBytes);
+    if (!bytes) {
         return std::nullopt;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError() || !LooksLikeHtml(text)) {
+    QString text = utf8(*bytes);
+    if (utf8.hasError() || !LooksLikeHtml(text) || !IsLightEnough(WeighHelpPage(text))) {
         return std::nullopt;
     }
     return text;

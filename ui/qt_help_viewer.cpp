@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QTextBrowser>
 
 #include "ui/help_file.h"
+#include "ui/help_page.h"
 #include "ui/help_placement.h"
 
 #include <algorithm>
@@ -54,9 +54,8 @@ void QtHelpViewer::Open(QWidget* owner, const QString& helpFile) {
     window_->setObjectName(QStringLiteral("HelpViewer"));
     window_->setAttribute(Qt::WA_DeleteOnClose);
     window_->setWindowTitle(QStringLiteral("Duzuverezur – Hilfe"));
-    page_ = new QTextBrowser(window_);
+    page_ = new HelpPage(window_);
     page_->setObjectName(QStringLiteral("HelpPage"));
-    page_->setOpenExternalLinks(false);
     // A word too long for its table's column widens the column instead of being broken.
     page_->setWordWrapMode(QTextOption::WordWrap);
     window->setCentralWidget(page_);
@@ -77,8 +76,7 @@ void QtHelpViewer::Load(const QString& helpFile) {
     places << BuiltInHelpPath(helpFile);
     for (const QString& path : places) {
         if (const auto html = ReadHelpPage(path)) {
-            page_->setSearchPaths({QFileInfo(path).absolutePath()});
-            page_->setHtml(*html);
+            page_->Show(*html, QFileInfo(path).absolutePath());
             return;
         }
     }

@@ -10,6 +10,8 @@ class QTextBrowser;
 
 namespace duzuverezur {
 
+class HelpPage;
+
 // The help viewer: a window of its own, beside the game and not modal, that shows a help file
 // written in HTML. A second request for the contents raises the same window; Close or Escape
 // closes it.
@@ -38,7 +40,7 @@ private:
     int Width(int screenWidth) const;
 
     QPointer<QWidget> window_;
-    QPointer<QTextBrowser> page_;
+    QPointer<HelpPage> page_;
 };
 
 }  // namespace duzuverezur

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -50,6 +51,11 @@ struct HelpCandidate {
 
 void PrintTo(const HelpCandidate& candidate, std::ostream* out) { *out << candidate.name; }
 
+// A page of `count` elements opened by `open`, with `inner` in the innermost, closed by `close`.
+QByteArray Nested(const QByteArray& open, const QByteArray& close, int count, const QByteArray& inner = "x") {
+    return "<html><body>" + open.repeated(count) + inner + close.repeated(count) + "</body></html>\n";
+}
+
 const QByteArray OwnPage =
     "<!DOCTYPE html>\n<html lang=\"de\"><body><h1>Hilfe aus dem Arbeitsverzeichnis: "
     "\xc3\x9c"
@@ -70,6 +76,9 @@ TEST_P(HelpCandidateTest, IsShownOnlyWhenItIsAnHtmlPageInUtf8) {
     QElapsedTimer timer;
     timer.start();
     viewer.ShowContents(&owner, QStringLiteral("RUR.HLP"));
+    ASSERT_TRUE(viewer.page());
+    viewer.page()->document()->documentLayout()->documentSize();  // lays the whole page out
+    viewer.page()->viewport()->grab();                            // and draws what is in view
     // Slack for a loaded machine: what the bound catches is a read that blocks (the FIFO) or
     // a page of megabytes laid out.
     EXPECT_LT(timer.elapsed(), 10000) << "F1 kept the game waiting";
@@ -90,6 +99,23 @@ INSTANTIATE_TEST_SUITE_P(
                           page += QByteArray("<p>Zeile</p>\n").repeated(4 * 1024 * 1024 / 13);
                           Write(page + "</body></html>\n");
                       },
+                      false},
+        // Pages below that size that the text document would take seconds or for ever to lay out:
+        // nested deeply, with many style rules to match against many elements, or a million
+        // letters.
+        HelpCandidate{"TablesNestedTwentyThousandDeep",
+                      [] { Write(Nested("<table><tr><td>", "</td></tr></table>", 20000)); }, false},
+        HelpCandidate{"ListsNestedTwentyThousandDeep", [] { Write(Nested("<dl><dd>", "</dd></dl>", 20000)); },
+                      false},
+        HelpCandidate{"TwentyThousandStyleRulesOverTenThousandElements",
+                      [] {
+                          QByteArray rules;
+                          for (int i = 0; i < 20000; ++i) rules += "p.c" + QByteArray::number(i) + " b { color: red }\n";
+                          Write("<html><head><style>" + rules + "</style></head><body>" +
+                                QByteArray("<p class=\"c1\"><b>x</b></p>").repeated(5000) + "</body></html>\n");
+                      },
+                      false},
+        HelpCandidate{"AMillionLettersInOneWord", [] { Write(Nested("<p>", "</p>", 1, QByteArray(1000000, 'x'))); },
                       false},
         HelpCandidate{"AnOldHelpFileOfAnotherFormat",
                       [] { Write(QByteArray::fromHex("3f5f0300f6ffffff00000000") + QByteArray(4000, '\xff')); }, false},
