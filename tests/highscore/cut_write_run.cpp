@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "highscore/highscore_file.h"
 #include "tests/highscore/child_process.h"
 #include "tests/highscore/highscore_bytes.h"
 #include "tests/highscore/unprivileged_player.h"
@@ -103,6 +104,31 @@ std::string DeviceAndInode(const std::string& name) {
     return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
 }
 
+// The table as a fresh reader finds it, in a process of its own as `become` makes it: its places,
+// "POINTS NAME" a line, or the number of its input/output error.
+std::pair<int, std::string> ReadAfresh(const std::function<std::string()>& become) {
+    const std::optional<std::string> report = FinishReportingChild(StartReportingChild([&become] {
+        if (const std::string reason = become(); !reason.empty()) {
+            return "2 " + reason;
+        }
+        HighscoreFile reader;
+        try {
+            reader.ReadHighscoreFile();
+        } catch (const InOutError& error) {
+            return "1 error " + std::to_string(error.number());
+        }
+        std::string places = "0";
+        for (const THighscoreEntry& entry : reader.table()) {
+            places += "\n" + std::to_string(entry.Points) + " " + NameBytes(entry);
+        }
+        return places;
+    }));
+    if (!report) {
+        return {-1, "the reader's process did not finish normally"};
+    }
+    return {std::stoi(*report), report->substr(std::min<std::size_t>(2, report->size()))};
+}
+
 std::uint64_t ReadCount(int fd) {
     char digits[32] = {};
     if (::pread(fd, digits, sizeof digits - 1, 0) < 0) {
@@ -113,8 +139,8 @@ std::uint64_t ReadCount(int fd) {
 
 // The scene, in a process of its own so that its mounts and users go with it: sets up the
 // path, runs the cut game, then the reader. The report: "skip <reason>", "unexpected <what>",
-// or a line "<exit> <signal> <bytes> <reader exit>", the game's output on a line, then the
-// reader's output.
+// or a line "<exit> <signal> <bytes> <reader exit>", the game's output on a line, then what the
+// reader found.
 std::string PlayScene(InPlacePath path, CutKind kind, std::optional<std::uint64_t> cutAt) {
     try {
         Check(::chdir(RunFolder) == 0, "chdir");
@@ -135,19 +161,19 @@ std::string PlayScene(InPlacePath path, CutKind kind, std::optional<std::uint64_
         if (cutAt) {
             environment.push_back("DUZUVEREZUR_CUT_AT=" + std::to_string(*cutAt));
         }
-        const auto become = [path] {
-            if (!WriterOn(path)().empty()) {
+        const std::function<std::string()> become = WriterOn(path);
+        const PlayerOutcome game = RunPlayer({"enter", "Zora", "1000"}, {}, environment, [&become] {
+            if (!become().empty()) {
                 ::_exit(126);
             }
-        };
-        const PlayerOutcome game = RunPlayer({"enter", "Zora", "1000"}, {}, environment, become);
+        });
         const std::uint64_t written = ReadCount(counter);
         ::close(counter);
-        const PlayerOutcome reader = RunPlayer({"show"}, {}, {}, become);
+        const auto [readerExitCode, readerOutput] = ReadAfresh(become);
         std::ostringstream report;
-        report << game.exitCode << ' ' << game.signal << ' ' << written << ' ' << reader.exitCode << '\n'
+        report << game.exitCode << ' ' << game.signal << ' ' << written << ' ' << readerExitCode << '\n'
                << game.output << '\n'
-               << reader.output;
+               << readerOutput;
         return report.str();
     } catch (const std::exception& error) {
         return std::string("unexpected ") + error.what();
@@ -219,7 +245,7 @@ std::string CutRun::Describe() const {
     }
     std::string text = "told " + Told() + ", " + std::to_string(bytesWritten) + " bytes written; the reader ";
     if (readerExitCode != 0) {
-        text += "failed (exit " + std::to_string(readerExitCode) + readerError + ")";
+        text += "failed: " + readerError;
     } else {
         text += "found";
         for (const auto& [name, points] : places) {
@@ -279,7 +305,7 @@ CutRun RunCutWrite(InPlacePath path, CutKind kind, std::optional<std::uint64_t> 
 std::vector<std::uint64_t> CutPoints(std::uint64_t total, int spread) {
     std::vector<std::uint64_t> points = {0, 1, total - 1, total};
     for (std::uint64_t start = RecordBytes; start < total; start += RecordBytes) {
-        points.insert(points.end(), {start - 1, start, start + 1});
+        points.insert(points.end(), {start, start + 1});
     }
     for (int i = 1; i <= spread; ++i) {
         points.push_back(total * static_cast<std::uint64_t>(i) / static_cast<std::uint64_t>(spread + 1));

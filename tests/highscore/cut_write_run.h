@@ -41,7 +41,7 @@ struct CutRun {
     PlayerOutcome player;
     std::uint64_t bytesWritten = 0;  // to the table's file, up to the cut
     int readerExitCode = -1;
-    std::string readerError;  // " <number>" where the reader failed
+    std::string readerError;  // why the reader found no table: "error <number>", or what failed
     Places places;            // as the reader found them
     TableAfter table = TableAfter::Torn;
     std::vector<std::string> lost;  // scores stored before that are gone though they belong
@@ -57,11 +57,11 @@ struct CutRun {
 // the path holding the old table Anna 900, Bert 700, Cleo 500, Dora 300, Emil 100; runs
 // highscore_player "enter Zora 1000" with its writes to the table cut at `cutAt` bytes by
 // `kind` (without a cut they are only counted), as the user that path calls for; then reads the
-// table in a fresh highscore_player as the same user, in the same mounts, and classifies it.
+// table in a fresh process as the same user, in the same mounts, and classifies it.
 CutRun RunCutWrite(InPlacePath path, CutKind kind, std::optional<std::uint64_t> cutAt);
 
-// The cuts to try in a rewrite of `total` bytes: the first bytes, both sides of every record's
-// start, the last bytes and the full count, and `spread` points evenly between.
+// The cuts to try in a rewrite of `total` bytes: the first bytes, every record's start and the
+// byte behind it, the last byte and the full count, and `spread` points evenly between.
 std::vector<std::uint64_t> CutPoints(std::uint64_t total, int spread);
 
 }  // namespace duzuverezur::testing

@@ -1,7 +1,6 @@
 // Helper of the tests that run a game's highscore steps as a process of its own, so that they
 // can run several at once and under strace's fault injection. In its working directory:
 //   highscore_player read                 reads the table, as the highscore dialog does
-//   highscore_player show                 reads it and prints its places, "POINTS NAME" a line
 //   highscore_player enter NAME POINTS    enters the score; at the name question it writes "?"
 //                                         to its standard output and waits until its standard
 //                                         input ends, then gives NAME and confirms it
@@ -44,16 +43,11 @@ int main(int argc, char** argv) {
     try {
         if (step == "read" && argc == 2) {
             highscores.ReadHighscoreFile();
-        } else if (step == "show" && argc == 2) {
-            highscores.ReadHighscoreFile();
-            for (const THighscoreEntry& entry : highscores.table()) {
-                std::printf("%d %s\n", entry.Points, NameBytes(entry).c_str());
-            }
         } else if (step == "enter" && argc == 4) {
             WaitingDialogs dialogs(argv[2]);
             highscores.EnterHighscore(static_cast<std::int32_t>(std::atoi(argv[3])), dialogs);
         } else {
-            std::fputs("usage: highscore_player read | show | enter NAME POINTS\n", stderr);
+            std::fputs("usage: highscore_player read | enter NAME POINTS\n", stderr);
             return 2;
         }
     } catch (const InOutError& error) {
