@@ -298,6 +298,10 @@ CutRun RunCutWrite(InPlacePath path, CutKind kind, std::optional<std::uint64_t> 
     } else {
         std::getline(lines, run.readerError);
     }
+    if (run.readerExitCode != 0 && run.readerExitCode != 1) {
+        run.unexpected = "the reader could not read: " + run.readerError;
+        return run;
+    }
     Classify(run, kind);
     return run;
 }
