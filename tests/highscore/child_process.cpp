@@ -113,6 +113,20 @@ ChildOutcome RunInChild(const std::function<std::string()>& prepare, const std::
 }
 
 RunningChild StartInChild(const std::function<std::string()>& prepare, const std::function<void()>& step) {
+    return StartReportingChild([&] { return Serialise(RunHere(prepare, step)); });
+}
+
+ChildOutcome FinishChild(RunningChild child) {
+    const std::optional<std::string> report = FinishReportingChild(child);
+    if (!report) {
+        ChildOutcome died;
+        died.unexpected = "the child process did not finish normally";
+        return died;
+    }
+    return Deserialise(*report);
+}
+
+RunningChild StartReportingChild(const std::function<std::string()>& body) {
     int fds[2];
     if (::pipe(fds) != 0) {
         throw std::system_error(errno, std::generic_category(), "pipe");
@@ -123,7 +137,7 @@ RunningChild StartInChild(const std::function<std::string()>& prepare, const std
     }
     if (child == 0) {
         ::close(fds[0]);
-        const std::string report = Serialise(RunHere(prepare, step));
+        const std::string report = body();
         std::size_t sent = 0;
         while (sent < report.size()) {
             const ssize_t n = ::write(fds[1], report.data() + sent, report.size() - sent);
@@ -138,7 +152,7 @@ RunningChild StartInChild(const std::function<std::string()>& prepare, const std
     return {child, fds[0]};
 }
 
-ChildOutcome FinishChild(RunningChild child) {
+std::optional<std::string> FinishReportingChild(RunningChild child) {
     std::string report;
     char buffer[4096];
     for (;;) {
@@ -155,11 +169,9 @@ ChildOutcome FinishChild(RunningChild child) {
     int status = 0;
     ::waitpid(child.pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ChildOutcome died;
-        died.unexpected = "the child process did not finish normally (status " + std::to_string(status) + ")";
-        return died;
+        return std::nullopt;
     }
-    return Deserialise(report);
+    return report;
 }
 
 namespace {

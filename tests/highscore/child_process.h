@@ -33,6 +33,10 @@ ChildOutcome RunInChild(const std::function<std::string()>& prepare, const std::
 // The same in two halves, so that several children can run at once.
 RunningChild StartInChild(const std::function<std::string()>& prepare, const std::function<void()>& step);
 ChildOutcome FinishChild(RunningChild child);
+// The same for a child that hands back a report of its own: it runs `body` and sends what that
+// returns. The report is nullopt when the child did not finish normally.
+RunningChild StartReportingChild(const std::function<std::string()>& body);
+std::optional<std::string> FinishReportingChild(RunningChild child);
 
 // For `prepare`: a private mount namespace with a tmpfs of `sizeInBytes` over the working
 // directory. Returns a reason to skip where the machine does not allow it.

@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/highscore/games_at_once.h"
 #include "tests/highscore/highscore_fixture.h"
 #include "tests/highscore/player_process.h"
 #include "tests/highscore/zora_enters.h"
@@ -126,6 +129,33 @@ INSTANTIATE_TEST_SUITE_P(
         LockFileCase{"OlderThanAnyGameHoldsIt", [] { return std::string("4242 elsewhere 1\n"); }, true, true},
         LockFileCase{"EmptyAndOld", [] { return std::string(); }, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Several games on a file system without locks, all confirming their names at once: each
+// confirmed score that belongs in the table is there, and no game reports a failure whose score
+// was stored all the same. The race is not certain in any one round, so it runs a few.
+constexpr int RoundsWithoutLocks = 3;
+
+class GamesWithoutLocks : public InjectedFault, public ::testing::WithParamInterface<std::tuple<int, NoLocksCase>> {};
+
+TEST_P(GamesWithoutLocks, ConfirmingAtOnceAllKeepTheirScores) {
+    const auto& [games, noLocks] = GetParam();
+    for (int round = 1; round <= RoundsWithoutLocks; ++round) {
+        const GamesAtOnce outcome = RunGamesAtOnce(games, noLocks.injection);
+        ASSERT_EQ(outcome.unexpected, "") << "round " << round;
+        EXPECT_THAT(outcome.lost, ::testing::IsEmpty())
+            << "round " << round << ": confirmed scores missing; " << outcome.errorsShown << " errors shown";
+        EXPECT_THAT(outcome.falseErrors, ::testing::IsEmpty()) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, GamesWithoutLocks,
+    ::testing::Combine(::testing::Values(2, 4, 8),
+                       ::testing::Values(NoLocksCase{"NoLockServiceOnNfs", "flock:error=ENOLCK"},
+                                         NoLocksCase{"LocksNotSupported", "flock:error=EOPNOTSUPP"})),
+    [](const auto& info) {
+        return std::to_string(std::get<0>(info.param)) + "Games" + std::get<1>(info.param).name;
+    });
 
 struct SyncCase {
     const char* name;

@@ -60,7 +60,8 @@ bool ReadUntil(int fd, std::string& received, Done done) {
 
 }  // namespace
 
-PlayerProcess::PlayerProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& injections) {
+PlayerProcess::PlayerProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& injections,
+                             const std::vector<std::string>& environment, const std::function<void()>& inChild) {
     std::vector<std::string> command;
     if (!injections.empty()) {
         command = {"strace", "-f", "-qq", "-o", "/dev/null"};
@@ -87,6 +88,13 @@ PlayerProcess::PlayerProcess(const std::vector<std::string>& arguments, const st
             const char* options = std::getenv("ASAN_OPTIONS");
             const std::string withoutLeakCheck = std::string(options ? options : "") + ":detect_leaks=0";
             ::setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1);
+        }
+        for (const std::string& setting : environment) {
+            const auto equals = setting.find('=');
+            ::setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
+        }
+        if (inChild) {
+            inChild();
         }
         ::dup2(toChild[0], STDIN_FILENO);
         ::dup2(fromChild[1], STDOUT_FILENO);
@@ -124,7 +132,8 @@ void PlayerProcess::GiveName() {
 PlayerOutcome PlayerProcess::Finish() {
     GiveName();
     PlayerOutcome outcome;
-    if (!ReadUntil(output_, received_, [] { return false; })) {
+    const bool gaveUp = !ReadUntil(output_, received_, [] { return false; });
+    if (gaveUp) {
         ::kill(pid_, SIGKILL);
     }
     int status = 0;
@@ -132,13 +141,16 @@ PlayerOutcome PlayerProcess::Finish() {
     pid_ = -1;
     if (WIFEXITED(status)) {
         outcome.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status) && !gaveUp) {
+        outcome.signal = WTERMSIG(status);
     }
     outcome.output = received_;
     return outcome;
 }
 
-PlayerOutcome RunPlayer(const std::vector<std::string>& arguments, const std::vector<std::string>& injections) {
-    return PlayerProcess(arguments, injections).Finish();
+PlayerOutcome RunPlayer(const std::vector<std::string>& arguments, const std::vector<std::string>& injections,
+                        const std::vector<std::string>& environment, const std::function<void()>& inChild) {
+    return PlayerProcess(arguments, injections, environment, inChild).Finish();
 }
 
 std::string WhyFaultsCannotBeInjected() {

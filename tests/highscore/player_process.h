@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,19 @@ namespace duzuverezur::testing {
 // What a highscore_player process ended with.
 struct PlayerOutcome {
     int exitCode = -1;   // -1: it did not end by itself within the patience, or was killed
+    int signal = 0;      // the signal that ended it, if one did before the patience ran out
     std::string output;  // "?" at the name question, then " <number>" of an input/output error
 };
 
 // A highscore_player process in the working directory, under strace when faults are to be
 // injected into its system calls (each injection as strace's -e inject takes it, such as
-// "flock:error=ENOLCK").
+// "flock:error=ENOLCK"). `environment` adds "NAME=value" settings to its own, and `inChild` runs
+// in the new process before the player starts (to become another user, say).
 class PlayerProcess {
 public:
-    explicit PlayerProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& injections = {});
+    explicit PlayerProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& injections = {},
+                           const std::vector<std::string>& environment = {},
+                           const std::function<void()>& inChild = {});
     ~PlayerProcess();
     PlayerProcess(const PlayerProcess&) = delete;
     PlayerProcess& operator=(const PlayerProcess&) = delete;
@@ -36,7 +41,8 @@ private:
     std::string received_;
 };
 
-PlayerOutcome RunPlayer(const std::vector<std::string>& arguments, const std::vector<std::string>& injections = {});
+PlayerOutcome RunPlayer(const std::vector<std::string>& arguments, const std::vector<std::string>& injections = {},
+                        const std::vector<std::string>& environment = {}, const std::function<void()>& inChild = {});
 
 // Why strace cannot inject faults here (no strace, or tracing forbidden), or "".
 std::string WhyFaultsCannotBeInjected();
