@@ -1,6 +1,6 @@
 #include "highscore/in_place_rewrite.h"
 
-#include <cerrno>
+#include <algorithm>
 
 #include "highscore/in_out_error.h"
 #include "highscore/rewrite_journal.h"
@@ -27,8 +27,19 @@ bool PutBack(PosixFile& file, const std::vector<std::uint8_t>& old) noexcept {
     }
 }
 
-// Writes the table over the records and syncs it; on a failure puts the old content back before
-// the failure goes on to the player.
+bool ReadsAs(PosixFile& file, std::span<const std::uint8_t> table) noexcept {
+    try {
+        const std::vector<std::uint8_t> content = ReadTableContent(file).bytes;
+        return std::equal(content.begin(), content.end(), table.begin(), table.end());
+    } catch (const InOutError&) {
+        return false;
+    }
+}
+
+// Writes the table over the records and syncs it. On a failure it puts the old content back, and
+// then tells what the file holds: the failure where that is the old content, or where it cannot
+// be told, and nothing where a disk that failed the last write and every one after it holds the
+// new table after all.
 void WriteOverTheRecords(PosixFile& file, std::span<const std::uint8_t> table, const std::vector<std::uint8_t>& old) {
     try {
         file.WriteAt(0, table);
@@ -36,7 +47,9 @@ void WriteOverTheRecords(PosixFile& file, std::span<const std::uint8_t> table, c
     } catch (const InOutError&) {
         for (int attempt = 0; attempt < PutBackAttempts && !PutBack(file, old); ++attempt) {
         }
-        throw;
+        if (!ReadsAs(file, table)) {
+            throw;
+        }
     }
 }
 
