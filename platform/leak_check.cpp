@@ -14,13 +14,16 @@
 
 #ifdef DUZUVEREZUR_LEAK_CHECK
 // Libraries below Qt that keep a little memory to the end of the process, to no harm: the D-Bus
-// library (without dbus_shutdown), fontconfig's caches, and the Wayland client library's proxies,
-// which Qt's Wayland plugin leaves to the end of the connection. Nothing of the game's own is
-// listed.
+// library (without dbus_shutdown), fontconfig's caches, the Wayland client library's proxies,
+// which Qt's Wayland plugin leaves to the end of the connection, and the keyboard library's
+// context and compose state, which the same plugin now and then leaves behind at the end. A leak
+// is passed over only where one of these libraries is on the stack that allocated it: nothing of
+// the game's own is listed.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
            "leak:libfontconfig.so\n"
-           "leak:libwayland-client.so\n";
+           "leak:libwayland-client.so\n"
+           "leak:libxkbcommon.so\n";
 }
 
 // Libraries stay loaded to the end of the process in this build. Unloaded, what they still hold
