@@ -26,7 +26,7 @@ toplevels() {
         !/->/ && / wl_keyboard@[0-9]+\.enter\(/ { focus = ($0 ~ /wl_surface@/) ? after($0, "wl_surface@") : "" }
         !/->/ && / wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
         END { for (n = 1; n <= count; n++) print title[n] "\t" live[n] "\t" (live[n] && on[n] == focus ? 1 : 0) }
-    ' "$E2E_TMP/game.log"
+    ' <(e2e_protocol_log)
 }
 open_titled() { toplevels | awk -F '\t' -v t="$1" '$1 == t && $2 == 1' | wc -l; }
 keyboard_on() { toplevels | awk -F '\t' '$3 == 1 {print $1}'; }
@@ -48,11 +48,11 @@ wait_keyboard() {
 # wait for the answer to the game's last round trip.
 wait_toolkit_caught_up() {
     local asked
-    asked=$(grep -n -o ' -> wl_display@1\.sync(new id wl_callback@[0-9]*' "$E2E_TMP/game.log" | tail -1)
+    asked=$(grep -n -o ' -> wl_display@1\.sync(new id wl_callback@[0-9]*' <(e2e_protocol_log) | tail -1)
     [[ -n $asked ]] || return 0
     local line=${asked%%:*} callback=${asked##*@}
     for _ in $(seq 200); do
-        tail -n "+$line" "$E2E_TMP/game.log" | grep -q "wl_callback@$callback\.done(" && return 0
+        tail -n "+$line" <(e2e_protocol_log) | grep -q "wl_callback@$callback\.done(" && return 0
         sleep 0.05
     done
     e2e_fail "$1: the compositor never answered the game's round trip"
@@ -80,7 +80,7 @@ main_box() {
 }
 
 # The number of button events the game has had.
-buttons() { grep -c 'wl_pointer@[0-9]*\.button(' "$E2E_TMP/game.log" || true; }
+buttons() { grep -c 'wl_pointer@[0-9]*\.button(' <(e2e_protocol_log) || true; }
 
 # click_main WHAT: a click on the main window (MX, MY, MW, MH) beside the information dialog
 # (or the smaller box in its place).
@@ -151,11 +151,11 @@ e2e_log "the main window within ${MW}x${MH}+${MX}+${MY}, OK at $OK_X,$OK_Y"
 # weston and sway offer no way to minimise a window.
 if [[ $E2E_COMPOSITOR != weston && $E2E_COMPOSITOR != sway ]]; then
     e2e_log "the desktop minimises the information dialog; a click on the main window brings it back"
-    left=$(grep -c 'wl_keyboard@[0-9]*\.leave(' "$E2E_TMP/game.log" || true)
+    left=$(grep -c 'wl_keyboard@[0-9]*\.leave(' <(e2e_protocol_log) || true)
     minimise_info
     # Until the desktop has taken the keyboard from it.
     for _ in $(seq 100); do
-        (($(grep -c 'wl_keyboard@[0-9]*\.leave(' "$E2E_TMP/game.log" || true) > left)) && break
+        (($(grep -c 'wl_keyboard@[0-9]*\.leave(' <(e2e_protocol_log) || true) > left)) && break
         sleep 0.05
     done
     e2e_snap minimised

@@ -38,7 +38,7 @@ wait_changed() {
     for _ in $(seq 40); do
         capture after
         part after now
-        [[ $(compare -metric AE "$E2E_TMP/was.ppm" "$E2E_TMP/now.ppm" null: 2>&1 || true) != 0 ]] && return 0
+        [[ $(e2e_differing_pixels "$E2E_TMP/was.ppm" "$E2E_TMP/now.ppm") != 0 ]] && return 0
         sleep 0.1
     done
     e2e_fail "$what did not change"
@@ -58,7 +58,7 @@ expect_only_changed() {
         convert "$E2E_TMP/$shot.ppm" -fill magenta "${masks[@]}" "$E2E_TMP/$shot-masked.ppm"
     done
     local differ
-    differ=$(compare -metric AE "$E2E_TMP/before-masked.ppm" "$E2E_TMP/after-masked.ppm" null: 2>&1 || true)
+    differ=$(e2e_differing_pixels "$E2E_TMP/before-masked.ppm" "$E2E_TMP/after-masked.ppm")
     e2e_expect_eq "$what: pixels that changed elsewhere" "$differ" 0
 }
 
@@ -82,7 +82,7 @@ new_game() {
     for try in $(seq 20); do
         mv "$E2E_TMP/after.ppm" "$E2E_TMP/settling.ppm"
         capture after
-        [[ $(compare -metric AE "$E2E_TMP/settling.ppm" "$E2E_TMP/after.ppm" null: 2>&1 || true) == 0 ]] && return 0
+        [[ $(e2e_differing_pixels "$E2E_TMP/settling.ppm" "$E2E_TMP/after.ppm") == 0 ]] && return 0
         sleep 0.1
     done
     e2e_fail "the window kept changing after a new game"
@@ -154,7 +154,7 @@ new_game first
 moves_at_1x moves-70
 play "at 1x"
 moves_at_1x moves-69
-[[ $(compare -metric AE "$E2E_TMP/moves-70.ppm" "$E2E_TMP/moves-69.ppm" null: 2>&1 || true) != 0 ]] ||
+[[ $(e2e_differing_pixels "$E2E_TMP/moves-70.ppm" "$E2E_TMP/moves-69.ppm") != 0 ]] ||
     e2e_fail "the moves counter shows the same after a move"
 
 for scale in 1.5 2 full; do
@@ -178,11 +178,11 @@ for scale in 1.5 2 full; do
     # Drawn anew for 1x a moment after the size has come back.
     for _ in $(seq 40); do
         moves_at_1x moves-now
-        [[ $(compare -metric AE "$E2E_TMP/moves-now.ppm" "$E2E_TMP/moves-69.ppm" null: 2>&1 || true) == 0 ]] && break
+        [[ $(e2e_differing_pixels "$E2E_TMP/moves-now.ppm" "$E2E_TMP/moves-69.ppm") == 0 ]] && break
         sleep 0.1
     done
     e2e_expect_eq "the moves counter after a new game and a move at $scale, read at 1x: pixels unlike 69" \
-        "$(compare -metric AE "$E2E_TMP/moves-now.ppm" "$E2E_TMP/moves-69.ppm" null: 2>&1 || true)" 0
+        "$(e2e_differing_pixels "$E2E_TMP/moves-now.ppm" "$E2E_TMP/moves-69.ppm")" 0
 done
 
 e2e_end_session

@@ -225,7 +225,10 @@ desktop_x11_running() {
 # KWin, with Breeze's frames.
 start_kwin_x11() {
     desktop_require kwin_x11 kwin-x11
-    [[ -n $(find /usr/lib -path '*org.kde.kdecoration2/breezedecoration.so' -print -quit) ]] ||
+    # Plasma 5 ships them as org.kde.kdecoration2/breezedecoration.so, Plasma 6 as
+    # org.kde.kdecoration3/org.kde.breeze.so.
+    [[ -n $(find /usr/lib \( -path '*/org.kde.kdecoration[23]/breezedecoration.so' \
+        -o -path '*/org.kde.kdecoration[23]/org.kde.breeze.so' \) -print -quit) ]] ||
         e2e_fail "Breeze's frames are not installed; script/bootstrap installs breeze"
     desktop_buses
     desktop_runtime

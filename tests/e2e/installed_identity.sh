@@ -44,7 +44,7 @@ e2e_start_session 1280x1024
 start_weston
 start_game_on_wayland
 wait_titled Programminfo 1 "the information dialog did not open"
-app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$E2E_TMP/game.log" | sort -u)
+app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' <(e2e_protocol_log) | sort -u)
 e2e_expect_eq "the app_id of the game's windows" "$app_ids" "$id"
 e2e_end_session
 

@@ -157,6 +157,14 @@ e2e_start_game() {
     E2E_GAME_PID=$!
 }
 
+# e2e_protocol_log: the game's output with its Wayland protocol log (WAYLAND_DEBUG=client) naming
+# every object INTERFACE@ID, the scripts' one notation. libwayland 1.23 writes INTERFACE#ID where
+# older ones wrote INTERFACE@ID (and it may put the event queue's name in braces before a
+# message, which the patterns leave alone).
+e2e_protocol_log() {
+    sed -E 's/([A-Za-z_][A-Za-z0-9_]*)#([0-9]+|nil)\b/\1@\2/g' "$E2E_TMP/game.log"
+}
+
 # e2e_game_exit_code SECONDS: waits for the game to end and prints its exit code.
 e2e_wait_game_exit() {
     local seconds=$1 tries
@@ -310,6 +318,15 @@ e2e_settled_frame() {
         sleep 0.1
     done
     e2e_fail "window $1 never came to rest"
+}
+
+# e2e_differing_pixels A B: how many pixels differ between the images A and B (compare's AE
+# metric), or compare's message where it cannot tell. ImageMagick 6 prints the count alone, 7.1
+# follows it with the share of the image in brackets: "0 (0)".
+e2e_differing_pixels() {
+    local out
+    out=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    if [[ $out =~ ^([0-9][0-9.e+]*)( \([^\)]*\))?$ ]]; then echo "${BASH_REMATCH[1]}"; else echo "$out"; fi
 }
 
 e2e_expect_eq() {  # WHAT ACTUAL EXPECTED

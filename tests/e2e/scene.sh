@@ -147,7 +147,7 @@ scene_expect() {
     convert "$rendering" -filter Hermite -resize "${tw}x${th}!" -crop "${bdw}x${sh}+0+0" +repage "$fine"
     if awk -v k="$K" -v n="$n" 'BEGIN { exit !(k == n) }'; then
         local differ
-        differ=$(compare -metric AE "$board" "$fine" null: 2>&1 || true)
+        differ=$(e2e_differing_pixels "$board" "$fine")
         [[ $differ =~ ^[0-9]+$ ]] || e2e_fail "$what: compare: $differ"
         e2e_log "$what: the board differs from $(basename "$rendering") in $differ pixels"
         ((differ <= bdw * sh / 10000)) ||

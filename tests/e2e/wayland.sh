@@ -26,7 +26,7 @@ parent_of() {
             if (t == wanted) last = object($0)
         }
         END { if (last != "" && parent[last] != "") print title[parent[last]] }
-    ' "$E2E_TMP/game.log"
+    ' <(e2e_protocol_log)
 }
 
 e2e_start_session 1280x1024
@@ -38,11 +38,11 @@ e2e_expect_eq "the main window's size with the title bar the toolkit draws" "${M
 e2e_log "after the closing question, the focus is back on the main window: F2 reaches it"
 click_at $((MX + MW - 17)) $((MY + 15))
 wait_titled 'Bestätigung' 1 "the close box did not ask"
-entered=$(grep -c 'wl_keyboard@[0-9]*\.enter(' "$E2E_TMP/game.log" || true)
+entered=$(grep -c 'wl_keyboard@[0-9]*\.enter(' <(e2e_protocol_log) || true)
 xdotool key Escape
 # weston hands the keyboard on only once its closing animation has run (about a second).
 for _ in $(seq 60); do
-    (($(grep -c 'wl_keyboard@[0-9]*\.enter(' "$E2E_TMP/game.log" || true) > entered)) && break
+    (($(grep -c 'wl_keyboard@[0-9]*\.enter(' <(e2e_protocol_log) || true) > entered)) && break
     sleep 0.05
 done
 sleep 0.2
@@ -76,7 +76,7 @@ if [[ -n $clicked ]]; then
     ((info_right >= OUTPUT_W)) && info_right=$((OUTPUT_W - 1))
     ((info_bottom >= OUTPUT_H)) && info_bottom=$((OUTPUT_H - 1))
     crop="$((info_right - info_left + 1))x$((info_bottom - info_top + 1))+${info_left}+${info_top}"
-    changed=$(compare -metric AE "$E2E_TMP/second.png[$crop]" "$E2E_TMP/after-click.png[$crop]" null: 2>&1 || true)
+    changed=$(e2e_differing_pixels "$E2E_TMP/second.png[$crop]" "$E2E_TMP/after-click.png[$crop]")
     [[ $changed == 0 ]] || e2e_fail "the click on the main window at $clicked changed $changed pixels of the dialog"
 else
     e2e_log "the dialog covers the main window's corners; no place to click beside it"
@@ -112,13 +112,13 @@ for keys in super+shift+m super+shift+m super+shift+f super+shift+f; do
 done
 
 e2e_log "quitting through the close box of the title bar"
-entered=$(grep -c 'wl_keyboard@[0-9]*\.enter(' "$E2E_TMP/game.log" || true)
+entered=$(grep -c 'wl_keyboard@[0-9]*\.enter(' <(e2e_protocol_log) || true)
 click_at $((MX + MW - 17)) $((MY + 15))
 wait_titled 'Bestätigung' 2 "the close box did not ask"
 # Return only once weston has handed the keyboard to the box: after its full-screen and
 # maximise animations, on a busy machine, that can take a while.
 for _ in $(seq 200); do
-    (($(grep -c 'wl_keyboard@[0-9]*\.enter(' "$E2E_TMP/game.log" || true) > entered)) && break
+    (($(grep -c 'wl_keyboard@[0-9]*\.enter(' <(e2e_protocol_log) || true) > entered)) && break
     sleep 0.05
 done
 xdotool key Return

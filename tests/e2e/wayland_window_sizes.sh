@@ -67,7 +67,7 @@ expect_running "full screen from the compositor"
 expect_scene_in full-screen 0 $MENU $OUTPUT_W 900 "full screen"
 scene_crop "$E2E_TMP/full-screen.png" 0 0 250 $MENU "$E2E_TMP/menu.ppm"
 e2e_expect_eq "full screen: pixels of the menu bar that differ from 1x" \
-    "$(compare -metric AE "$E2E_TMP/menu.ppm" "$E2E_TMP/menu-1x.ppm" null: 2>&1 || true)" 0
+    "$(e2e_differing_pixels "$E2E_TMP/menu.ppm" "$E2E_TMP/menu-1x.ppm")" 0
 cp "$E2E_TMP/full-screen.png" "$E2E_TMP/wayland-full-screen.png"
 e2e_snap full-screen
 xdotool key super+shift+f
@@ -113,7 +113,7 @@ expect_scene_in before-game 0 $MENU $OUTPUT_W 900 "full screen again"
 click_at 12 $((MENU / 2))
 for try in $(seq 100); do
     shot menu
-    [[ $(compare -metric AE "$E2E_TMP/before-game.png[150x50+0+$MENU]" "$E2E_TMP/menu.png[150x50+0+$MENU]" null: 2>&1 || true) != 0 ]] && break
+    [[ $(e2e_differing_pixels "$E2E_TMP/before-game.png[150x50+0+$MENU]" "$E2E_TMP/menu.png[150x50+0+$MENU]") != 0 ]] && break
     ((try < 100)) || e2e_fail "a click on Spiel did not open the menu"
     sleep 0.1
 done
@@ -132,7 +132,7 @@ wait_shot_differs() {
     for _ in $(seq 40); do
         shot "$name"
         scene_crop "$E2E_TMP/$name.png" "$RX" $((RY + MENU)) "$RW" "$RH" "$E2E_TMP/now.ppm"
-        [[ $(compare -metric AE "$E2E_TMP/was.ppm" "$E2E_TMP/now.ppm" null: 2>&1 || true) != 0 ]] && return 0
+        [[ $(e2e_differing_pixels "$E2E_TMP/was.ppm" "$E2E_TMP/now.ppm") != 0 ]] && return 0
         sleep 0.1
     done
     e2e_fail "$name: the design rectangle $* did not change"
@@ -142,7 +142,7 @@ wait_shot_differs before-game new-game 512 16 73 25
 for try in $(seq 20); do
     mv "$E2E_TMP/new-game.png" "$E2E_TMP/settling.png"
     shot new-game
-    [[ $(compare -metric AE "$E2E_TMP/settling.png" "$E2E_TMP/new-game.png" null: 2>&1 || true) == 0 ]] && break
+    [[ $(e2e_differing_pixels "$E2E_TMP/settling.png" "$E2E_TMP/new-game.png") == 0 ]] && break
     ((try < 20)) || e2e_fail "the output kept changing after a new game"
     sleep 0.1
 done
@@ -156,7 +156,7 @@ scene_slot $PAIR_A
 wait_shot_differs new-game moved $DRECT
 scene_crop "$E2E_TMP/new-game.png" "$RX" $((RY + MENU)) "$RW" "$RH" "$E2E_TMP/slot-was.ppm"
 scene_crop "$E2E_TMP/moved.png" "$RX" $((RY + MENU)) "$RW" "$RH" "$E2E_TMP/slot-now.ppm"
-[[ $(compare -metric AE "$E2E_TMP/slot-was.ppm" "$E2E_TMP/slot-now.ppm" null: 2>&1 || true) != 0 ]] ||
+[[ $(e2e_differing_pixels "$E2E_TMP/slot-was.ppm" "$E2E_TMP/slot-now.ppm") != 0 ]] ||
     e2e_fail "the left click on i$PAIR_A did not change its picture"
 scene_swivel 11
 swivel_rect=$DRECT
@@ -167,7 +167,7 @@ wait_shot_differs moved turned $swivel_rect
 moves_area moved
 moves_area turned
 e2e_expect_eq "the moves counter after a right click on a swivel: pixels changed" \
-    "$(compare -metric AE "$E2E_TMP/moved-moves.ppm" "$E2E_TMP/turned-moves.ppm" null: 2>&1 || true)" 0
+    "$(e2e_differing_pixels "$E2E_TMP/moved-moves.ppm" "$E2E_TMP/turned-moves.ppm")" 0
 e2e_snap turned
 xdotool key super+shift+f
 stir

@@ -5,7 +5,9 @@
 # of weston's output.
 
 command -v weston >/dev/null || { echo "FAIL: 'weston' is not installed; script/bootstrap installs it" >&2; exit 1; }
-[[ -n $(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' -print -quit) ]] ||
+# Qt before 6.10 names the plugin libqwayland-generic.so, later ones libqwayland.so.
+[[ -n $(find /usr/lib \( -path '*qt6/plugins/platforms/libqwayland-generic.so' \
+    -o -path '*qt6/plugins/platforms/libqwayland.so' \) -print -quit) ]] ||
     { echo "FAIL: Qt's Wayland plugin is not installed; script/bootstrap installs qt6-wayland" >&2; exit 1; }
 
 # start_weston: weston on the X server, on a socket of this run's own, with a private runtime
@@ -43,7 +45,7 @@ wait_output_settles() {
     for _ in $(seq "$2"); do
         sleep 0.5
         shot settling-b
-        [[ $(compare -metric AE "$E2E_TMP/settling-a.png" "$E2E_TMP/settling-b.png" null: 2>&1 || true) == 0 ]] && return
+        [[ $(e2e_differing_pixels "$E2E_TMP/settling-a.png" "$E2E_TMP/settling-b.png") == 0 ]] && return
         mv "$E2E_TMP/settling-b.png" "$E2E_TMP/settling-a.png"
     done
     e2e_fail "the output of $1 never settled"
@@ -92,8 +94,8 @@ stir() {
 # title (its newest one), as the protocol log tells; "0 0" where it has left the size to the game.
 configured() {
     local id size=
-    id=$(grep -o "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$E2E_TMP/game.log" | tail -1 | grep -o '@[0-9]*' || true)
-    [[ -n $id ]] && size=$(grep -o "xdg_toplevel$id\.configure([0-9]*, [0-9]*" "$E2E_TMP/game.log" | tail -1 |
+    id=$(grep -o "xdg_toplevel@[0-9]*\.set_title(\"$1\")" <(e2e_protocol_log) | tail -1 | grep -o '@[0-9]*' || true)
+    [[ -n $id ]] && size=$(grep -o "xdg_toplevel$id\.configure([0-9]*, [0-9]*" <(e2e_protocol_log) | tail -1 |
         grep -o '[0-9]*, [0-9]*$' | tr -d , || true)
     echo "${size:-0 0}"
 }
@@ -131,10 +133,10 @@ click_at() { xdotool mousemove --window "$WESTON_WIN" "$1" "$2" click 1; park; }
 close_info() {  # SHOT
     find_ok "$1"
     local before
-    before=$(grep -c 'xdg_toplevel@[0-9]*\.destroy()' "$E2E_TMP/game.log" || true)
+    before=$(grep -c 'xdg_toplevel@[0-9]*\.destroy()' <(e2e_protocol_log) || true)
     click_at "$OK_X" "$OK_Y"
     for _ in $(seq 60); do
-        (($(grep -c 'xdg_toplevel@[0-9]*\.destroy()' "$E2E_TMP/game.log" || true) > before)) && { sleep 0.5; return 0; }
+        (($(grep -c 'xdg_toplevel@[0-9]*\.destroy()' <(e2e_protocol_log) || true) > before)) && { sleep 0.5; return 0; }
         sleep 0.05
     done
     e2e_fail "the information dialog did not close on a click on OK"

@@ -38,7 +38,7 @@ expect_scene() {
     cat "$E2E_TMP/scene.log"
     scene_crop "$E2E_TMP/window.ppm" 0 0 300 "$MENU" "$E2E_TMP/menu.ppm"
     e2e_expect_eq "$what: pixels of the menu bar that differ from 1x" \
-        "$(compare -metric AE "$E2E_TMP/menu.ppm" "$E2E_TMP/menu-1x.ppm" null: 2>&1 || true)" 0
+        "$(e2e_differing_pixels "$E2E_TMP/menu.ppm" "$E2E_TMP/menu-1x.ppm")" 0
     e2e_snap "$(tr ' ' - <<<"$what")"
 }
 
