@@ -11,7 +11,10 @@ using Kind = TargetMark::Kind;
 
 class BoardMarksTest : public testing::MainWindowTest {
 protected:
-    BoardMarks& marks() const { return *mainWindow->findChild<BoardMarks*>(QStringLiteral("boardMarks")); }
+    // BoardMarks has no meta-object of its own: found as the widget of its name.
+    BoardMarks& marks() const {
+        return dynamic_cast<BoardMarks&>(*mainWindow->findChild<QWidget*>(QStringLiteral("boardMarks")));
+    }
     QWindow* window() const { return mainWindow->windowHandle(); }
     QPoint inWindow(const QWidget& widget, QPoint at) const { return widget.mapTo(mainWindow.get(), at); }
     // The pointer over the middle of a board picture, or over the wall right of the board.
