@@ -37,14 +37,25 @@ control() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(control Maintainer)" ] || fail "no Maintainer"
 description=$(control Description)
 [ "$(wc -l <<<"$description")" -gt 1 ] || fail "the Description has no long part: $description"
-# The dependencies come from the libraries the executable links against.
+# The dependencies come from the libraries the executable links against: for each, the package
+# that holds it on the release the package is built on (libqt6core6 on Debian 12, libqt6core6t64
+# on 13), and the platform plugins, which it loads.
+dpkg-deb -x "$deb" "$tmp/root"
 depends=$(control Depends)
 depended=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-qpa-plugins; do
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+libraries=$(readelf -d "$tmp/root/usr/games/duzuverezur" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+[ -n "$libraries" ] || fail "the packaged executable names no libraries"
+packages=qt6-qpa-plugins
+for library in $libraries; do
+  owner=$(dpkg -S "*/$multiarch/$library" 2>/dev/null | sed -n '1s/:.*//p')
+  [ -n "$owner" ] || { fail "no installed package holds $library"; continue; }
+  packages+=" $owner"
+done
+for package in $(tr ' ' '\n' <<<"$packages" | sort -u); do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
 # Installed from the package the executable is stripped, and its symbols resolve.
-dpkg-deb -x "$deb" "$tmp/root"
 file_info=$(od -An -c -N4 "$tmp/root/usr/games/duzuverezur" 2>/dev/null | tr -d ' ' || true)
 [ "$file_info" = 177ELF ] || fail "usr/games/duzuverezur is not an ELF executable"
 if [ "$file_info" = 177ELF ] && command -v readelf >/dev/null; then

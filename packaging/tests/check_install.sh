@@ -28,6 +28,7 @@ expected=(
   "share/man/man6/duzuverezur.6.gz"
   "share/doc/duzuverezur/copyright"
   "share/doc/duzuverezur/changelog.gz"
+  "share/lintian/overrides/duzuverezur"
 )
 installed=$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
@@ -95,19 +96,32 @@ if [ -f "$desktop" ]; then
 fi
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
+# The metainfo is in AppStream 1.0's form (<developer> where <developer_name> was) and names no
+# homepage, as the game has none. Each validator notes one of those, and only that note is let
+# pass: AppStream before 1.0 does not know <developer> and calls it an unknown tag; 1.0 and later
+# warn of the missing homepage, which is made an info here.
+if appstreamcli --version | grep -Eq 'AppStream version: 0\.'; then
+  tolerated='^I: [^ ]* unknown-tag developer$' overrides=()
+else
+  tolerated='^I: [^ ]* url-homepage-missing( |$)' overrides=(--override=url-homepage-missing=info)
+fi
+# validator_notes OUTPUT: the validator's errors, warnings and infos, less that one note.
+validator_notes() {
+  grep -E '^[EWI]:' <<<"$1" | grep -Ev "$tolerated" || true
+}
 if [ -f "$metainfo" ]; then
-  out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) ||
+  out=$(appstreamcli validate "${overrides[@]}" --no-net --no-color "$metainfo" 2>&1) ||
     fail "appstreamcli validate failed: $out"
-  grep -Eq '^[EWI]:' <<<"$out" && fail "appstreamcli validate reports: $out"
+  [ -z "$(validator_notes "$out")" ] || fail "appstreamcli validate reports: $out"
   # Of the pedantic notes only one may stay: the capital in the id, which names the desktop
   # entry, the icons and the metainfo, and which renaming would break for every installation.
-  out=$(appstreamcli validate --pedantic --explain --no-net --no-color "$metainfo" 2>&1) || true
-  notes=$(grep -E '^[EWIP]:' <<<"$out" | grep -v '^P: [^ ]* cid-contains-uppercase-letter ' || true)
+  out=$(appstreamcli validate "${overrides[@]}" --pedantic --explain --no-net --no-color "$metainfo" 2>&1) || true
+  notes=$( (validator_notes "$out"; grep -E '^P:' <<<"$out") | grep -v '^P: [^ ]* cid-contains-uppercase-letter ' || true)
   [ -z "$notes" ] || fail "appstreamcli validate --pedantic reports: $notes"
   # The whole tree, so that the metainfo's launchable is checked against the installed entry.
-  out=$(appstreamcli validate-tree --no-net --no-color "$prefix" 2>&1) ||
+  out=$(appstreamcli validate-tree "${overrides[@]}" --no-net --no-color "$prefix" 2>&1) ||
     fail "appstreamcli validate-tree failed: $out"
-  grep -Eq '^[EWI]:' <<<"$out" && fail "appstreamcli validate-tree reports: $out"
+  [ -z "$(validator_notes "$out")" ] || fail "appstreamcli validate-tree reports: $out"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
   grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
   for tag in summary p; do
