@@ -91,6 +91,13 @@ private:
     void RefreshMarks();
     void PointerOver(Picture* picture, bool moved);
     bool BoardKeyPressed(const QKeyEvent& event);
+
+    // The enabled action among the window's own (addAction) whose shortcut is this key, if any.
+    QAction* OwnShortcutAction(const QKeyEvent& event) const;
+    // Claims a key of the window's own shortcuts from the toolkit's shortcut matching.
+    bool OwnShortcutClaimed(QKeyEvent& event) const;
+    // Carries out the action of a key of the window's own shortcuts.
+    bool OwnShortcutPressed(const QKeyEvent& event);
     Picture& CursorPicture() const;
 
     void NewGameChosen();
