@@ -44,7 +44,7 @@ void MainWindow::StartUp() {
 }
 
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && OwnShortcutClaimed(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && OwnShortcutOffered(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
     const bool handled = QMainWindow::event(event);
