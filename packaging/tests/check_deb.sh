@@ -43,6 +43,11 @@ depended=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-qpa-plugins; do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
+# The executable uses Qt's private interfaces, which tie it to the Qt it was built against: the
+# package asks for that Qt alone, by the virtual package Debian's Qt names its build with.
+built_qt=$(grep -o 'qt6-base-abi (= [^)]*)' <<<"$(dpkg-query -W -f='${Provides}' libqt6core6)" || true)
+[ -n "$built_qt" ] || fail "the installed libqt6core6 provides no qt6-base-abi"
+grep -qF "$built_qt" <<<"$depends" || fail "Depends lacks $built_qt: $depends"
 # Installed from the package the executable is stripped, and its symbols resolve.
 dpkg-deb -x "$deb" "$tmp/root"
 file_info=$(od -An -c -N4 "$tmp/root/usr/games/duzuverezur" 2>/dev/null | tr -d ' ' || true)
