@@ -119,24 +119,6 @@ expect_help_beside() {
         e2e_fail "$1 the help window's frame ($FRAME_L,$FRAME_T to $FRAME_R,$FRAME_B) runs off the screen"
 }
 
-# wait_main SIZE STATES WHAT: waits until the main window's own area is SIZE (WxH, or "large":
-# wider than its own size) and the window manager's _NET_WM_STATE holds exactly the STATES of
-# MAXIMIZED_HORZ, MAXIMIZED_VERT and FULLSCREEN (sorted, space-separated; "" for none).
-# The window manager sets the size and the state one after the other.
-wait_main() {
-    local size states
-    for _ in $(seq 100); do
-        e2e_geometry "$MAIN"
-        size=${GEO_W}x$GEO_H
-        states=$(xprop -id "$MAIN" _NET_WM_STATE | { grep -o 'MAXIMIZED_HORZ\|MAXIMIZED_VERT\|FULLSCREEN' || true; } |
-            LC_ALL=C sort | xargs)
-        [[ $1 == large ]] && ((GEO_W > 600)) && size=large
-        [[ $size == "$1" && $states == "$2" ]] && return 0
-        sleep 0.05
-    done
-    e2e_fail "$3: the main window is ${GEO_W}x$GEO_H+$GEO_X+$GEO_Y, states \"$states\"; expected $1, states \"$2\""
-}
-
 E2E_DESKTOP=${E2E_DESKTOP:-kwin-x11}
 E2E_WINDOW_MANAGER=none
 e2e_start_session ${SCREEN_W}x$SCREEN_H
@@ -205,21 +187,8 @@ e2e_wait_active "$HELP"
 xdotool key Escape
 e2e_wait_no_window '^Duzuverezur – Hilfe$'
 
-e2e_log "maximised, full screen by F11 and back by Escape, then un-maximised: the main window's own size again"
 e2e_wait_active "$MAIN"
-e2e_geometry "$MAIN"
-NORMAL=${GEO_W}x$GEO_H PLACE=$GEO_X,$GEO_Y
-wmctrl -i -r "$MAIN" -b add,maximized_vert,maximized_horz
-wait_main large "MAXIMIZED_HORZ MAXIMIZED_VERT" "maximised"
-MAXIMISED=${GEO_W}x$GEO_H
-xdotool key F11
-wait_main ${SCREEN_W}x$SCREEN_H "FULLSCREEN MAXIMIZED_HORZ MAXIMIZED_VERT" "F11 on the maximised window"
-xdotool key Escape
-wait_main "$MAXIMISED" "MAXIMIZED_HORZ MAXIMIZED_VERT" "Escape in full screen"
-wmctrl -i -r "$MAIN" -b remove,maximized_vert,maximized_horz
-wait_main "$NORMAL" "" "un-maximised after full screen"
-e2e_expect_eq "the place of the un-maximised main window" "$GEO_X,$GEO_Y" "$PLACE"
-e2e_log "$NORMAL, maximised $MAXIMISED, full screen ${SCREEN_W}x$SCREEN_H, un-maximised ${GEO_W}x$GEO_H"
+desktop_expect_size_after_full_screen "$SCREEN_W" "$SCREEN_H" xdotool key
 
 e2e_log "Yes to the closing question ends the game"
 e2e_wait_active "$MAIN"
