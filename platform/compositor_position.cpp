@@ -6,6 +6,10 @@
 #include <QPlatformSurfaceEvent>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+// A window's Wayland surface is offered by no public interface of Qt, only by the platform's
+// native interface: a binary that uses it works with the Qt it was built against alone, on
+// which the package depends (packaging/CMakeLists.txt).
 #include <qpa/qplatformnativeinterface.h>
 
 #include <wayland-client.h>
@@ -37,8 +41,13 @@ wl_display* Display() {
     if (!OnWayland()) {
         return nullptr;
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    return wayland ? wayland->display() : nullptr;
+#else
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     return native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+#endif
 }
 
 // KDE's shell, looked for once among the desktop's globals on a queue of its own, so that the

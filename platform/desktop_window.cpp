@@ -294,6 +294,13 @@ std::optional<QMargins> FrameMarginsSoFar(const QWidget& window) {
     return std::nullopt;
 }
 
+void SetFullScreen(QWidget& window, bool fullScreen) {
+    if (!AskForFullScreen(window, fullScreen)) {
+        window.setWindowState(fullScreen ? window.windowState() | Qt::WindowFullScreen
+                                         : window.windowState() & ~Qt::WindowFullScreen);
+    }
+}
+
 void MakeMainWindow(QWidget& window) {
     new DesktopWindow(window, {Centred(), false, false});
     BringBackMinimisedModals();

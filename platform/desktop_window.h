@@ -41,6 +41,10 @@ void MakeDialogWindow(QWidget& dialog, CloseButton closeButton);
 // A window of its own size, placed by `placement` when first shown.
 void MakePlacedWindow(QWidget& window, FramePlacement placement);
 
+// Makes the window full screen or leaves full screen, and leaves whether it is maximised as it
+// is, so that an un-maximise after full screen gives back its normal size on every desktop.
+void SetFullScreen(QWidget& window, bool fullScreen);
+
 // The margins of the frame round a window as far as they are known so far: those the window
 // manager announced last (it may announce them anew once it has seen a window's fixed size), in
 // the widget's pixels and rounded up, else those Qt finds round the window; none before either.

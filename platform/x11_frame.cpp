@@ -176,6 +176,33 @@ void AskForFrameExtents(QWidget& window) {
     xcb_flush(connection);
 }
 
+bool AskForFullScreen(QWidget& window, bool fullScreen) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window.isVisible() || window.isMinimized()) {
+        return false;
+    }
+    const xcb_atom_t state = SupportedAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t full = SupportedAtom(connection, "_NET_WM_STATE_FULLSCREEN");
+    if (state == XCB_ATOM_NONE || full == XCB_ATOM_NONE) {
+        return false;
+    }
+    enum StateAction : uint32_t { Remove = 0, Add = 1 };
+    constexpr uint32_t FromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = state;
+    message.data.data32[0] = fullScreen ? Add : Remove;
+    message.data.data32[1] = full;
+    message.data.data32[3] = FromApplication;
+    xcb_send_event(connection, 0, Root(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
+}
+
 std::optional<QMargins> AnnouncedFrameExtents(const QWidget& window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) {

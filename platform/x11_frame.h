@@ -43,6 +43,14 @@ void AskForFixedSizeFrame(QWidget& window);
 // that the window's shortcuts work at once. Nothing where the platform is not X11.
 void SyncX11KeyboardFocus(QWidget& window);
 
+// Asks an X11 window manager that says it can to make a shown window full screen or to leave
+// full screen (_NET_WM_STATE, full screen alone), as its own keys would; whether the window is
+// maximised stays as it is. Qt's own request takes the maximised state off and puts it back on
+// around it, and mutter then keeps the maximised size as the window's normal size, which an
+// un-maximise gives back. False, asking nothing, where the platform is not X11, the window
+// manager cannot, or the window is not on the screen.
+bool AskForFullScreen(QWidget& window, bool fullScreen);
+
 // The _MOTIF_WM_HINTS of a fixed-size window with these flags: flags, functions, decorations,
 // input mode, status.
 std::array<uint32_t, 5> FixedSizeMotifHints(Qt::WindowFlags flags);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "highscore/highscore_file.h"
 #include "platform/desktop_window.h"
@@ -43,6 +44,9 @@ void MainWindow::StartUp() {
 }
 
 bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && OwnShortcutOffered(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate) {
         RunHandler([this] { WindowActivated(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <array>
@@ -91,6 +92,13 @@ private:
     void RefreshMarks();
     void PointerOver(Picture* picture, bool moved);
     bool BoardKeyPressed(const QKeyEvent& event);
+
+    // The enabled action among the window's own (addAction) whose shortcut is this key, if any.
+    QAction* OwnShortcutAction(const QKeyEvent& event) const;
+    // A key offered for a shortcut: one of the window's own is carried out and claimed.
+    bool OwnShortcutOffered(QKeyEvent& event);
+    // A key pressed: one of the window's own is carried out, unless its offer was.
+    bool OwnShortcutPressed(const QKeyEvent& event);
     Picture& CursorPicture() const;
 
     void NewGameChosen();
@@ -126,6 +134,7 @@ private:
     QPoint lastPointer_;          // where the pointer was last seen, globally
     bool blocked_ = false;        // a box or dialog is open over the window
     QAction* leaveFullScreen_ = nullptr;
+    QKeySequence keyCarriedOut_;  // the key whose offer for a shortcut ran its action
     QAction* soundEffectsItem_ = nullptr;        // Soundeffekte1
     std::array<QAction*, 3> difficultyItems_{};  // Leicht1, Mittel1, Schwer1
 };

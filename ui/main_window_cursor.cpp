@@ -91,7 +91,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (!BoardKeyPressed(*event)) {
+    if (!OwnShortcutPressed(*event) && !BoardKeyPressed(*event)) {
         QMainWindow::keyPressEvent(event);
     }
 }

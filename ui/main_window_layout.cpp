@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "platform/colours.h"
+#include "platform/desktop_window.h"
 #include "platform/fonts.h"
 #include "platform/panel.h"
 #include "ui/board_marks.h"
@@ -60,15 +61,14 @@ void MainWindow::CreateFullScreenKeys() {
     auto* fullScreen = new QAction(this);
     fullScreen->setObjectName(QStringLiteral("fullScreen"));
     fullScreen->setShortcuts(keys);
-    connect(fullScreen, &QAction::triggered, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    connect(fullScreen, &QAction::triggered, this, [this] { SetFullScreen(*this, !isFullScreen()); });
     addAction(fullScreen);
     // Escape leaves full screen, wherever the keyboard is in the window; it is on only then.
     leaveFullScreen_ = new QAction(this);
     leaveFullScreen_->setObjectName(QStringLiteral("leaveFullScreen"));
     leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
     leaveFullScreen_->setEnabled(false);
-    connect(leaveFullScreen_, &QAction::triggered, this,
-            [this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
+    connect(leaveFullScreen_, &QAction::triggered, this, [this] { SetFullScreen(*this, false); });
     addAction(leaveFullScreen_);
 }
 

@@ -55,6 +55,11 @@ done
 for package in $(tr ' ' '\n' <<<"$packages" | sort -u); do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
+# The executable uses Qt's private interfaces, which tie it to the Qt it was built against: the
+# package asks for that Qt alone, by the virtual package Debian's Qt names its build with.
+built_qt=$(grep -o 'qt6-base-abi (= [^)]*)' <<<"$(dpkg-query -W -f='${Provides}' libqt6core6)" || true)
+[ -n "$built_qt" ] || fail "the installed libqt6core6 provides no qt6-base-abi"
+grep -qF "$built_qt" <<<"$depends" || fail "Depends lacks $built_qt: $depends"
 # Installed from the package the executable is stripped, and its symbols resolve.
 file_info=$(od -An -c -N4 "$tmp/root/usr/games/duzuverezur" 2>/dev/null | tr -d ' ' || true)
 [ "$file_info" = 177ELF ] || fail "usr/games/duzuverezur is not an ELF executable"

@@ -22,6 +22,8 @@
 #   start_xfwm4                Xfce's xfwm4 as the X server's window manager
 #       each for a session started with E2E_WINDOW_MANAGER=none, ready once it has announced
 #       itself on the root window
+#   desktop_expect_size_after_full_screen  maximise, F11, Escape, un-maximise: the main window's
+#       own size comes back
 
 E2E_SKIP_CODE=77
 
@@ -290,4 +292,47 @@ start_xfwm4() {
     XDG_RUNTIME_DIR=$WL_RUNTIME xfwm4 --compositor=off >"$E2E_TMP/xfwm4.log" 2>&1 &
     E2E_SESSION_PIDS+=($!)
     desktop_wait_x11 xfwm4 "$!" "$E2E_TMP/xfwm4.log"
+}
+
+# --- Checks on the game's windows under a desktop's window manager
+
+# desktop_wait_main SIZE STATES WHAT: waits until the main window's own area is SIZE (WxH, or "large":
+# wider than 600) and the window manager's _NET_WM_STATE holds exactly the STATES of
+# MAXIMIZED_HORZ, MAXIMIZED_VERT and FULLSCREEN (sorted, space-separated; "" for none).
+# The window manager sets the size and the state one after the other.
+desktop_wait_main() {
+    local size states
+    for _ in $(seq 100); do
+        e2e_geometry "$MAIN"
+        size=${GEO_W}x$GEO_H
+        states=$(xprop -id "$MAIN" _NET_WM_STATE | { grep -o 'MAXIMIZED_HORZ\|MAXIMIZED_VERT\|FULLSCREEN' || true; } |
+            LC_ALL=C sort | xargs)
+        [[ $1 == large ]] && ((GEO_W > 600)) && size=large
+        [[ $size == "$1" && $states == "$2" ]] && return 0
+        sleep 0.05
+    done
+    e2e_fail "$3: the main window is ${GEO_W}x$GEO_H+$GEO_X+$GEO_Y, states \"$states\"; expected $1, states \"$2\""
+}
+
+# desktop_expect_size_after_full_screen FULL_W FULL_H KEY_COMMAND...: the main window (MAIN), at
+# rest and active, maximised, made full screen by F11 (FULL_W x FULL_H) and back by Escape, is
+# still maximised, and un-maximised it has its own size again, where it stood. KEY_COMMAND, with
+# a key name after it, presses the key.
+desktop_expect_size_after_full_screen() {
+    local full=${1}x$2 normal place maximised
+    shift 2
+    e2e_log "maximised, full screen by F11 and back by Escape, then un-maximised: the main window's own size again"
+    e2e_geometry "$MAIN"
+    normal=${GEO_W}x$GEO_H place=$GEO_X,$GEO_Y
+    wmctrl -i -r "$MAIN" -b add,maximized_vert,maximized_horz
+    desktop_wait_main large "MAXIMIZED_HORZ MAXIMIZED_VERT" "maximised"
+    maximised=${GEO_W}x$GEO_H
+    "$@" F11
+    desktop_wait_main "$full" "FULLSCREEN MAXIMIZED_HORZ MAXIMIZED_VERT" "F11 on the maximised window"
+    "$@" Escape
+    desktop_wait_main "$maximised" "MAXIMIZED_HORZ MAXIMIZED_VERT" "Escape in full screen"
+    wmctrl -i -r "$MAIN" -b remove,maximized_vert,maximized_horz
+    desktop_wait_main "$normal" "" "un-maximised after full screen"
+    e2e_expect_eq "the place of the un-maximised main window" "$GEO_X,$GEO_Y" "$place"
+    e2e_log "$normal, maximised $maximised, full screen $full, un-maximised ${GEO_W}x$GEO_H"
 }

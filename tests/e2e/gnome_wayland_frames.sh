@@ -4,8 +4,9 @@
 # XWayland that the compositor frames (_NET_FRAME_EXTENTS), the information dialog and the
 # highscore table and the closing question offer neither minimising nor maximising, and each
 # opens centred over the main window, as on GNOME's X11 session; after a click on the blocked
-# main window Return still answers the dialog, and F2 works at once once it has closed. A
-# platform that the player names is kept.
+# main window Return still answers the dialog, and F2 works at once once it has closed;
+# maximised, made full screen by F11 and back by Escape, and un-maximised, the main window has
+# its own size again. A platform that the player names is kept.
 source "$(dirname "$0")/lib.sh"
 
 OUTPUT_W=1280 OUTPUT_H=800
@@ -91,6 +92,7 @@ for compositor in mutter gnome-shell; do
     press Escape
     e2e_wait_no_window '^Highscore$'
     e2e_wait_active "$MAIN"
+    desktop_expect_size_after_full_screen "$OUTPUT_W" "$OUTPUT_H" press
     press ctrl+q
     e2e_wait_window '^Bestätigung$'
     expect_dialog_frame "$E2E_WIN" "the closing question under $compositor"

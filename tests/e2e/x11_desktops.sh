@@ -6,7 +6,8 @@
 # window, and then answers its keys; after a click on the blocked main window, Escape, Return
 # and an access key answer the open box, and once it has closed F2 and F1 reach the main window
 # at once, three times running; the help window opens beside the main window and on the screen;
-# and Xft.dpi 144 shows the game at 1.5, the help window still on the screen.
+# maximised, then full screen by F11 and back by Escape, the main window is still maximised, and
+# un-maximised it has its own size again, where it stood; and Xft.dpi 144 shows the game at 1.5, the help window still on the screen.
 # Some window managers (KWin) keep the main window active after such a click: the keys reach the
 # box through the toolkit, not through the X server's focus.
 source "$(dirname "$0")/lib.sh"
@@ -185,6 +186,9 @@ e2e_expect_eq "the help window's frame left and top" "$FRAME_L,$FRAME_T" "$((MAI
 e2e_wait_active "$HELP"
 xdotool key Escape
 e2e_wait_no_window '^Duzuverezur – Hilfe$'
+
+e2e_wait_active "$MAIN"
+desktop_expect_size_after_full_screen "$SCREEN_W" "$SCREEN_H" xdotool key
 
 e2e_log "Yes to the closing question ends the game"
 e2e_wait_active "$MAIN"
