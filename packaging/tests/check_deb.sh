@@ -47,18 +47,20 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 libraries=$(readelf -d "$tmp/root/usr/games/duzuverezur" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
 [ -n "$libraries" ] || fail "the packaged executable names no libraries"
 packages=qt6-qpa-plugins
+qt_core=
 for library in $libraries; do
   owner=$(dpkg -S "*/$multiarch/$library" 2>/dev/null | sed -n '1s/:.*//p')
   [ -n "$owner" ] || { fail "no installed package holds $library"; continue; }
   packages+=" $owner"
+  case $library in libQt6Core.so.*) qt_core=$owner ;; esac
 done
 for package in $(tr ' ' '\n' <<<"$packages" | sort -u); do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
 # The executable uses Qt's private interfaces, which tie it to the Qt it was built against: the
 # package asks for that Qt alone, by the virtual package Debian's Qt names its build with.
-built_qt=$(grep -o 'qt6-base-abi (= [^)]*)' <<<"$(dpkg-query -W -f='${Provides}' libqt6core6)" || true)
-[ -n "$built_qt" ] || fail "the installed libqt6core6 provides no qt6-base-abi"
+built_qt=$(grep -o 'qt6-base-abi (= [^)]*)' <<<"$(dpkg-query -W -f='${Provides}' "${qt_core:-libqt6core6}")" || true)
+[ -n "$built_qt" ] || fail "the installed ${qt_core:-libqt6core6} provides no qt6-base-abi"
 grep -qF "$built_qt" <<<"$depends" || fail "Depends lacks $built_qt: $depends"
 # Installed from the package the executable is stripped, and its symbols resolve.
 file_info=$(od -An -c -N4 "$tmp/root/usr/games/duzuverezur" 2>/dev/null | tr -d ' ' || true)
