@@ -50,10 +50,14 @@ test_only=$(LC_ALL=C comm -13 <(echo "$player") <(echo "$tester"))
 
 grep -qxF qt6-base-dev <<<"$player" || fail "script/run installs no Qt to build with: $player"
 # Tools that no player needs, whatever the lists come to hold besides.
-for package in clang libclang-rt-14-dev libgtest-dev xvfb xdotool imagemagick lintian appstream desktop-file-utils; do
+for package in clang libgtest-dev xvfb xdotool imagemagick lintian appstream desktop-file-utils; do
   grep -qxF "$package" <<<"$tester" || fail "script/test does not install $package"
   ! grep -qxF "$package" <<<"$player" || fail "script/run installs the test-only $package"
 done
+# clang's runtimes (the sanitizers', the fuzzer's), by the name this release gives them.
+clang_runtime='libclang-rt(-[0-9]+)?-dev'
+grep -qxE "$clang_runtime" <<<"$tester" || fail "script/test does not install clang's runtimes"
+! grep -qxE "$clang_runtime" <<<"$player" || fail "script/run installs clang's runtimes"
 # Everything script/test installs beyond the player's set is listed as test-only.
 listed_test_only=$("$tmp/tree/script/bootstrap" --list test | LC_ALL=C sort -u |
                    LC_ALL=C comm -23 - <("$tmp/tree/script/bootstrap" --list run | LC_ALL=C sort -u))
