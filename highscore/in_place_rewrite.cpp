@@ -12,25 +12,29 @@ namespace {
 constexpr int PutBackAttempts = 3;
 constexpr off_t TableSize = static_cast<off_t>(HighscoreFileSize);
 
-// Writes the old content over the records and cuts the file to it, then reads it back; true
-// when the file holds it again. A failure leaves the journal, where there is one, for the next
-// reading.
-bool PutBack(PosixFile& file, const std::vector<std::uint8_t>& old) noexcept {
-    try {
-        file.WriteAt(0, old);
-        file.Sync();
-        file.Truncate(static_cast<off_t>(old.size()));
-        const TableContent now = ReadTableContent(file);
-        return !now.interruptedRewrite && now.bytes == old && file.Status().st_size == static_cast<off_t>(old.size());
-    } catch (const InOutError&) {
-        return false;
-    }
+// Writes the old content over the records and cuts the file to it, synced before the cut, so that
+// a journal holding that content goes only once it is whole on the disk.
+void WriteBackOldContent(PosixFile& file, const std::vector<std::uint8_t>& old) {
+    file.WriteAt(0, old);
+    file.Sync();
+    file.Truncate(static_cast<off_t>(old.size()));
 }
 
 bool ReadsAs(PosixFile& file, std::span<const std::uint8_t> table) noexcept {
     try {
         const std::vector<std::uint8_t> content = ReadTableContent(file).bytes;
         return std::equal(content.begin(), content.end(), table.begin(), table.end());
+    } catch (const InOutError&) {
+        return false;
+    }
+}
+
+// Puts the old content back and reads it back; true when the file holds it again. A failure
+// leaves the journal, where there is one, for the next reading.
+bool PutBack(PosixFile& file, const std::vector<std::uint8_t>& old) noexcept {
+    try {
+        WriteBackOldContent(file, old);
+        return ReadsAs(file, old) && file.Status().st_size == static_cast<off_t>(old.size());
     } catch (const InOutError&) {
         return false;
     }
@@ -97,12 +101,11 @@ void RepairInterruptedRewrite(PosixFile& file, const TableContent& content) {
     if (!content.interruptedRewrite) {
         return;
     }
-    if (!content.recordsAreTheNewTable) {
-        // The old content must be whole on the disk before the journal that holds it goes.
-        file.WriteAt(0, content.bytes);
-        file.Sync();
+    if (content.recordsAreTheNewTable) {
+        file.Truncate(static_cast<off_t>(content.bytes.size()));
+    } else {
+        WriteBackOldContent(file, content.bytes);
     }
-    file.Truncate(static_cast<off_t>(content.bytes.size()));
     file.Sync();
 }
 
