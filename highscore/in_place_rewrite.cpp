@@ -113,8 +113,7 @@ void RewriteInPlace(PosixFile& file, std::span<const std::uint8_t> table) {
     const TableContent before = ReadTableContent(file);
     RepairInterruptedRewrite(file, before);
     const off_t sizeBefore = file.Status().st_size;
-    const std::vector<std::uint8_t> journal =
-        EncodeJournal({OwnIdentity(), before.bytes, TableChecksum(table)});
+    const std::vector<std::uint8_t> journal = EncodeJournal({OwnIdentity(), before.bytes, TableChecksum(table)});
     AppendJournal(file, journal, sizeBefore);
     WriteOverTheRecords(file, table, before.bytes);
     // The new table is whole and synced. The journal has done its work, and so has whatever

@@ -80,8 +80,7 @@ LockFile::Attempt LockFile::TryTake(const std::string& table, std::optional<Lock
     return Attempt::HeldByAnother;
 }
 
-LockFile::LockFile(LockFile&& other) noexcept
-    : name_(std::move(other.name_)), content_(std::move(other.content_)) {
+LockFile::LockFile(LockFile&& other) noexcept : name_(std::move(other.name_)), content_(std::move(other.content_)) {
     other.name_.clear();
 }
 

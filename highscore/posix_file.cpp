@@ -81,7 +81,8 @@ std::size_t PosixFile::ReadAt(off_t offset, std::span<std::uint8_t> buffer) {
     std::size_t total = 0;
     while (total < buffer.size()) {
         const ssize_t got = RetryOnInterrupt([&] {
-            return ::pread(descriptor_, buffer.data() + total, buffer.size() - total, offset + static_cast<off_t>(total));
+            return ::pread(descriptor_, buffer.data() + total, buffer.size() - total,
+                           offset + static_cast<off_t>(total));
         });
         if (got < 0) {
             RaiseInOutErrorFromErrno();
@@ -114,7 +115,8 @@ void PosixFile::WriteAt(off_t offset, std::span<const std::uint8_t> bytes) {
     std::size_t total = 0;
     while (total < bytes.size()) {
         const ssize_t written = RetryOnInterrupt([&] {
-            return ::pwrite(descriptor_, bytes.data() + total, bytes.size() - total, offset + static_cast<off_t>(total));
+            return ::pwrite(descriptor_, bytes.data() + total, bytes.size() - total,
+                            offset + static_cast<off_t>(total));
         });
         if (written < 0) {
             RaiseInOutErrorFromErrno();

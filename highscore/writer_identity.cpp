@@ -26,8 +26,6 @@ bool IsCertainlyGone(pid_t pidOnThisMachine) {
     return pidOnThisMachine > 0 && ::kill(pidOnThisMachine, 0) != 0 && errno == ESRCH;
 }
 
-bool IsCertainlyGone(const WriterIdentity& writer) {
-    return writer.host == HostName() && IsCertainlyGone(writer.pid);
-}
+bool IsCertainlyGone(const WriterIdentity& writer) { return writer.host == HostName() && IsCertainlyGone(writer.pid); }
 
 }  // namespace duzuverezur

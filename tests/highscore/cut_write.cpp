@@ -93,7 +93,8 @@ void Report() {
         return;
     }
     char digits[24];
-    const int length = std::snprintf(digits, sizeof digits, "%-20llu\n", static_cast<unsigned long long>(watch.written));
+    const int length =
+        std::snprintf(digits, sizeof digits, "%-20llu\n", static_cast<unsigned long long>(watch.written));
     ::syscall(SYS_pwrite64, watch.reportFd, digits, static_cast<std::size_t>(length), 0L);
 }
 

@@ -188,7 +188,7 @@ void ClearRunFolder() {
 
 void Classify(CutRun& run, CutKind kind) {
     const bool zoraEntered = std::find(run.places.begin(), run.places.end(), NewTable[0]) != run.places.end();
-    run.table = run.places == OldTable ? TableAfter::OldWhole
+    run.table = run.places == OldTable   ? TableAfter::OldWhole
                 : run.places == NewTable ? TableAfter::NewWhole
                                          : TableAfter::Torn;
     // Emil makes room for Zora; the four above him stay in any case.

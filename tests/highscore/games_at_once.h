@@ -7,9 +7,9 @@ namespace duzuverezur::testing {
 
 // What several games that confirmed their names at once left in the table.
 struct GamesAtOnce {
-    std::string unexpected;          // non-empty: a game did not come to its name question
-    int errorsShown = 0;             // games that reported an input/output error
-    std::vector<std::string> lost;   // confirmed scores that belong in the table but are missing
+    std::string unexpected;                // non-empty: a game did not come to its name question
+    int errorsShown = 0;                   // games that reported an input/output error
+    std::vector<std::string> lost;         // confirmed scores that belong in the table but are missing
     std::vector<std::string> falseErrors;  // scores whose game reported an error, in the table all the same
 };
 

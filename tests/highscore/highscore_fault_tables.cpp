@@ -19,9 +19,9 @@ using namespace duzuverezur::testing;
 void PrintCutTable(std::uint64_t every) {
     std::printf("| path | cut | bytes | runs | old whole | new whole | torn | scores lost | false reports |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
-    for (const InPlacePath path : {InPlacePath::HardLinkedFile, InPlacePath::BoundSingleFile,
-                                   InPlacePath::FolderThePlayerMayNotWrite, InPlacePath::StickySharedFolder,
-                                   InPlacePath::FullDisk}) {
+    for (const InPlacePath path :
+         {InPlacePath::HardLinkedFile, InPlacePath::BoundSingleFile, InPlacePath::FolderThePlayerMayNotWrite,
+          InPlacePath::StickySharedFolder, InPlacePath::FullDisk}) {
         for (const CutKind kind : {CutKind::Die, CutKind::Eio, CutKind::Short, CutKind::EioSticky}) {
             TempWorkingDirectory directory;
             const CutRun uncut = RunCutWrite(path, kind, std::nullopt);
@@ -53,8 +53,9 @@ void PrintCutTable(std::uint64_t every) {
 }
 
 void PrintLocksTable(int rounds) {
-    std::printf("| games | flock fails | runs | runs that lost a confirmed score | scores lost | errors shown | "
-                "false errors |\n");
+    std::printf(
+        "| games | flock fails | runs | runs that lost a confirmed score | scores lost | errors shown | "
+        "false errors |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const int games : {2, 4, 8}) {
         for (const char* error : {"ENOLCK", "EOPNOTSUPP"}) {
@@ -72,7 +73,8 @@ void PrintLocksTable(int rounds) {
                 errors += outcome.errorsShown;
                 falseErrors += static_cast<int>(outcome.falseErrors.size());
             }
-            std::printf("| %d | %s | %d | %d | %d | %d | %d |\n", games, error, runs, losing, lost, errors, falseErrors);
+            std::printf("| %d | %s | %d | %d | %d | %d | %d |\n", games, error, runs, losing, lost, errors,
+                        falseErrors);
             std::fflush(stdout);
         }
     }
